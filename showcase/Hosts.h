@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace showcase {
+
+// Web hosts (host[:port]) of the maker's site, the login target and the two item lists.
+struct Hosts {
+  std::string MakerHost;
+  std::string LoginHost;
+  std::string SellingHost;
+};
+
+// The HTTP address of path on host; an empty path gives the bare host's address.
+std::string HttpAddress(const std::string& host, const std::string& path);
+
+}  // namespace showcase

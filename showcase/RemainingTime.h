@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace showcase {
+
+// Minutes of a remaining-time text of days "天", hours "时" and minutes "分" (GBK), summed in
+// 32-bit two's complement; a part that does not convert counts 0.
+std::int32_t ParseRemainingTime(const std::string& text);
+
+}  // namespace showcase
