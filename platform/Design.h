@@ -19,7 +19,7 @@ enum class ControlKind {
 };
 
 struct ControlDesign {
-  std::string name;    // designer name, e.g. "Edit5"
+  std::string name;  // designer name, e.g. "Edit5"
   ControlKind kind;
   std::string parent;  // name of the parent control; empty for the window
   int left = 0;

@@ -20,7 +20,7 @@ std::string ErrorBoxText(const std::string& failureText);
 class EventDispatcher {
  public:
   EventDispatcher(const platform::Application& application, platform::Dialogs& dialogs);
-  void Run(const std::function<void()>& handler) noexcept;
+  void Run(const std::function<void()>& handler);
   std::string Title() const;
 
  private:

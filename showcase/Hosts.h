@@ -14,4 +14,8 @@ struct Hosts {
 // The HTTP address of path on host; an empty path gives the bare host's address.
 std::string HttpAddress(const std::string& host, const std::string& path);
 
+// The full addresses of the two item lists, the pages the flow visits and purges.
+std::string RecommendedListAddress(const Hosts& hosts);
+std::string OnSaleListAddress(const Hosts& hosts);
+
 }  // namespace showcase

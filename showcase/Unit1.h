@@ -64,7 +64,7 @@ class TForm1 {
 
   // Start-up and closing.
   void FormCreate();
-  [[noreturn]] void FormClose();
+  void FormClose();  // ends the process; never returns
   bool ReadCancelThreshold();
 
   // Cycle control and page flow.
@@ -103,6 +103,7 @@ class TForm1 {
   void BuildControls();
   void WireEvents();
   std::string LogLine(const std::string& message) const;
+  platform::NotifyIconData TrayIconIdentity() const;
 
   // The three blocks of the document-complete handler.
   bool LoginBlock();

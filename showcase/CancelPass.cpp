@@ -1,0 +1,87 @@
+#include <string_view>
+
+#include "showcase/BrowserText.h"
+#include "showcase/Gbk.h"
+#include "showcase/MarkedText.h"
+#include "showcase/PageAction.h"
+#include "showcase/RemainingTime.h"
+#include "showcase/Text.h"
+#include "showcase/Unit1.h"
+
+namespace showcase {
+namespace {
+
+constexpr std::string_view kRowMarker = "<TR class=data-bd>";
+constexpr std::string_view kRecommendedCell = "<TD class=recommended>";
+constexpr std::string_view kLinkEnd = "target=_blank>";
+constexpr std::string_view kCellEnd = "</TD>";
+// The page's check boxes come after 17 other INPUT elements, one a row in row order.
+constexpr std::int64_t kInputsBeforeFirstRow = 17;
+
+constexpr std::string_view kUnrecommendScript =
+    "document.ListForm.elements['action'].value = \"goods/goods_item_action\";"
+    "document.ListForm.event_submit_do_unrecommend.value=\"anything\";"
+    "document.ListForm.submit();";
+static_assert(kUnrecommendScript.size() == 161);
+
+constexpr std::string_view kUnrecommendFallback = "javascript:submitAction('doupromoted')";
+
+struct RecommendedRow {
+  std::string title;
+  std::string remainingTime;
+};
+
+// The row from its marker up to the next recommended cell: the title follows the second link
+// end, the remaining time sits in the cell after the title's.
+RecommendedRow ReadRow(const std::string& html) {
+  const std::int64_t start = Pos(kRowMarker, html);
+  std::string row = Copy(html, start, Pos(kRecommendedCell, html) - start);
+  RemoveFirst(row, kLinkEnd);
+  const std::string slice = Copy(row, Pos(kLinkEnd, row), 350);
+  const auto titleFrom = static_cast<std::int64_t>(kLinkEnd.size()) + 1;
+  const std::string window =
+      Copy(slice, Pos(kCellEnd, slice) + static_cast<std::int64_t>(kCellEnd.size()), 40);
+  return {Copy(slice, titleFrom, Pos("</A>", slice) - titleFrom),
+          TextBetween(window, "<TD>", kCellEnd)};
+}
+
+}  // namespace
+
+void TForm1::CancelExpiredRecommendations() {
+  static const std::string cancelledItem = Utf16ToGbk(u"：取消推荐商品:");
+
+  run.CancelIndex = 0;
+  bool anyQualified = false;
+  run.RecommendedPagePending = true;
+  run.OnSalePagePending = true;
+  // Boxes below run a nested loop: every field is read again after them.
+  while (Contains(run.RecommendedHtml, kRowMarker)) {
+    run.OnSalePagePending = true;
+    const RecommendedRow row = ReadRow(run.RecommendedHtml);
+    run.RemainingTimeText = row.remainingTime;
+    if (ParseRemainingTime(run.RemainingTimeText) >= run.CancelThreshold) {
+      run.OnSalePagePending = false;
+      const auto checkBox = static_cast<std::int32_t>(run.CancelIndex + kInputsBeforeFirstRow);
+      const bool ticked = PageActionSucceeded([&] {
+        RequireDocument(*WebBrowser1)
+            ->ElementByTagName(u"INPUT", checkBox)
+            ->SetAttribute(u"checked", u"true", 0);
+      });
+      if (!ticked) ShowMessage("error 236!");
+      LogToPaneAndFile(cancelledItem + row.title);
+      anyQualified = true;
+    }
+    ++run.CancelIndex;
+    RemoveFirst(run.RecommendedHtml, kRowMarker);
+    RemoveFirst(run.RecommendedHtml, kRecommendedCell);
+  }
+
+  if (!anyQualified) return;
+  if (!PageActionSucceeded(
+          [&] { ExecJavaScript(*WebBrowser1, std::string(kUnrecommendScript)); })) {
+    Navigate(*WebBrowser1, std::string(kUnrecommendFallback));
+    ShowMessage("error 237!");
+  }
+}
+
+}  // namespace showcase

@@ -1,0 +1,13 @@
+#include "showcase/OnSaleList.h"
+
+#include "showcase/Gbk.h"
+
+namespace showcase {
+
+std::string RemainingSlotsMessage(std::int32_t remainingSlots) {
+  static const std::string before = Utf16ToGbk(u"：还剩余");
+  static const std::string after = Utf16ToGbk(u"个橱窗位");
+  return before + std::to_string(remainingSlots) + after;
+}
+
+}  // namespace showcase

@@ -1,0 +1,40 @@
+#include "showcase/RemainingTime.h"
+
+#include "showcase/Gbk.h"
+#include "showcase/IntegerConversion.h"
+#include "showcase/Text.h"
+
+namespace showcase {
+namespace {
+
+const std::string kDay = Utf16ToGbk(u"天");
+const std::string kHour = Utf16ToGbk(u"时");
+const std::string kMinute = Utf16ToGbk(u"分");
+
+// The number before marker (trimmed or not) and the text after it; 0 and the text uncut when
+// the marker is missing.
+std::int32_t TakePart(std::string& text, std::string_view marker, bool trim) {
+  const std::int64_t at = Pos(marker, text);
+  if (at == 0) return 0;
+  const std::string number = text.substr(0, static_cast<std::size_t>(at - 1));
+  text.erase(0, static_cast<std::size_t>(at - 1) + marker.size());
+  return StrToIntOrZero(trim ? Trim(number) : number);
+}
+
+}  // namespace
+
+std::int32_t MinutesOf(std::int32_t days, std::int32_t hours, std::int32_t minutes) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(days) * 1440u +
+                                   static_cast<std::uint32_t>(hours) * 60u +
+                                   static_cast<std::uint32_t>(minutes));
+}
+
+std::int32_t ParseRemainingTime(const std::string& text) {
+  std::string rest = text;
+  const std::int32_t days = TakePart(rest, kDay, true);
+  const std::int32_t hours = TakePart(rest, kHour, true);
+  const std::int32_t minutes = TakePart(rest, kMinute, false);
+  return MinutesOf(days, hours, minutes);
+}
+
+}  // namespace showcase

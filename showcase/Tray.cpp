@@ -1,0 +1,55 @@
+#include <algorithm>
+
+#include "showcase/Unit1.h"
+
+namespace showcase {
+namespace {
+
+constexpr std::uint32_t kScMinimize = 0xF020;
+constexpr std::intptr_t kWmLButtonDown = 0x201;
+constexpr std::uint32_t kTrayCallbackMessage = 0x400 + 200;
+constexpr std::uint32_t kRecordSize = 88;
+constexpr std::uint32_t kMessageIconTip = 1 | 2 | 4;
+constexpr char kTip[] = "QuorvaneV1.01";
+
+}  // namespace
+
+// The icon is named by the window's handle and the identifier 0.
+platform::NotifyIconData TForm1::TrayIconIdentity() const {
+  platform::NotifyIconData record;
+  record.cbSize = kRecordSize;
+  record.hWnd = Window->Handle();
+  record.uID = 0;
+  return record;
+}
+
+void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
+  if (command != kScMinimize) {
+    Window->DefaultSysCommand(command, lParam);
+    return;
+  }
+  platform::NotifyIconData record = TrayIconIdentity();
+  record.uFlags = kMessageIconTip;
+  record.uCallbackMessage = kTrayCallbackMessage;
+  record.hIcon = services_.application.Icon();
+  std::copy(std::begin(kTip), std::end(kTip), record.szTip.begin());
+  services_.shell.NotifyIcon(platform::NotifyIconMessage::Add, record);
+  // Hidden, not minimised: the window keeps its normal state.
+  Window->Hide();
+}
+
+void TForm1::WMTrayNotify(std::uintptr_t /*wParam*/, std::intptr_t lParam) {
+  if (lParam != kWmLButtonDown) return;
+  services_.shell.NotifyIcon(platform::NotifyIconMessage::Delete, TrayIconIdentity());
+  Window->Show();
+}
+
+void TForm1::Button3Click() {
+  Window->SendSysCommand(kScMinimize, 0);
+}
+
+void TForm1::FormDestroy() {
+  services_.shell.NotifyIcon(platform::NotifyIconMessage::Delete, TrayIconIdentity());
+}
+
+}  // namespace showcase
