@@ -1,0 +1,11 @@
+#include "platform/sim/Button.h"
+
+namespace sim {
+
+bool Button::Click() {
+  if (!Enabled() || !onClick_) return false;
+  onClick_();
+  return true;
+}
+
+}  // namespace sim

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Controls.h"
+#include "platform/sim/ControlBase.h"
+
+namespace sim {
+
+class Button : public ControlBase<platform::Button> {
+ public:
+  using ControlBase::ControlBase;
+  void SetOnClick(std::function<void()> handler) override { onClick_ = std::move(handler); }
+  // The user's click: a disabled button does not react. Tells whether the handler ran.
+  bool Click();
+
+ private:
+  std::function<void()> onClick_;
+};
+
+}  // namespace sim

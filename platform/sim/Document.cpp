@@ -1,0 +1,91 @@
+#include "platform/sim/Document.h"
+
+#include "platform/PlatformError.h"
+#include "platform/sim/Browser.h"
+#include "platform/sim/Element.h"
+#include "platform/sim/Markup.h"
+#include "showcase/Gbk.h"
+
+namespace sim {
+namespace {
+
+std::string RequireRootInner(const Page& page) {
+  auto inner = RootInnerMarkup(page.markup);
+  if (!inner) throw platform::PlatformError("The document has no root element");
+  return *std::move(inner);
+}
+
+}  // namespace
+
+Document::Document(Browser& browser, std::shared_ptr<Page> page)
+    : browser_(browser), page_(std::move(page)) {}
+
+std::u16string Document::RootInnerHtml() {
+  browser_.failures_.Check(BrowserOperation::InnerHtml, {});
+  return showcase::GbkToUtf16(RequireRootInner(*page_));
+}
+
+std::u16string Document::RootOuterHtml() {
+  browser_.failures_.Check(BrowserOperation::OuterHtml, {});
+  RequireRootInner(*page_);
+  return showcase::GbkToUtf16(page_->markup);
+}
+
+std::unique_ptr<platform::Element> Document::ElementByTagName(const std::u16string& tag,
+                                                              std::int32_t index) {
+  const std::string upperTag = UpperAscii(showcase::Utf16ToGbk(tag));
+  const std::string sought = IndexedKey(upperTag, index);
+  browser_.failures_.Check(BrowserOperation::ElementByTagName, {upperTag, sought});
+  return NthElement(
+      index, [&](const PageElement& element) { return EqualsIgnoringCase(element.tag, upperTag); },
+      sought);
+}
+
+std::unique_ptr<platform::Element> Document::ElementById(const std::u16string& id) {
+  const std::string text = showcase::Utf16ToGbk(id);
+  browser_.failures_.Check(BrowserOperation::ElementById, {text});
+  return NthElement(
+      0, [&](const PageElement& element) { return !text.empty() && element.id == text; },
+      "id " + text);
+}
+
+std::unique_ptr<platform::Element> Document::AllItem(const std::u16string& name,
+                                                     std::int32_t index) {
+  const std::string text = showcase::Utf16ToGbk(name);
+  const std::string sought = IndexedKey(text, index);
+  browser_.failures_.Check(BrowserOperation::AllItem, {text, sought});
+  return NthElement(
+      index,
+      [&](const PageElement& element) {
+        return !text.empty() && (element.name == text || element.id == text);
+      },
+      sought);
+}
+
+void Document::ExecScript(const std::u16string& code, const std::u16string& language) {
+  const std::string text = showcase::Utf16ToGbk(code);
+  browser_.failures_.Check(BrowserOperation::ExecScript, {text});
+  if (!EqualsIgnoringCase(showcase::Utf16ToGbk(language), "JavaScript")) {
+    throw platform::PlatformError("Unknown script language " + showcase::Utf16ToGbk(language));
+  }
+  browser_.RunScript(*page_, text);
+}
+
+std::string Document::SaveSource() {
+  browser_.failures_.Check(BrowserOperation::SaveSource, {});
+  return page_->source.value_or(page_->markup);
+}
+
+template <class Matches>
+std::unique_ptr<platform::Element> Document::NthElement(std::int32_t index, Matches matches,
+                                                        const std::string& sought) {
+  std::int32_t seen = 0;
+  for (std::size_t position = 0; position < page_->elements.size(); ++position) {
+    if (matches(page_->elements[position]) && seen++ == index) {
+      return std::make_unique<Element>(browser_, page_, position);
+    }
+  }
+  throw platform::PlatformError("No element " + sought);
+}
+
+}  // namespace sim

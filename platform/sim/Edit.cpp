@@ -1,0 +1,8 @@
+#include "platform/sim/Edit.h"
+
+namespace sim {
+
+Edit::Edit(platform::ControlDesign design)
+    : ControlBase(std::move(design)), text_(Design().caption) {}
+
+}  // namespace sim

@@ -1,0 +1,55 @@
+#include "platform/sim/Element.h"
+
+#include <algorithm>
+
+#include "platform/PlatformError.h"
+#include "platform/sim/Browser.h"
+#include "platform/sim/Markup.h"
+#include "showcase/Gbk.h"
+
+namespace sim {
+
+Element::Element(Browser& browser, std::shared_ptr<Page> page, std::size_t position)
+    : browser_(browser), page_(std::move(page)), position_(position) {}
+
+void Element::SetAttribute(const std::u16string& name, const std::u16string& value,
+                           std::int32_t /*flags*/) {
+  browser_.failures_.Check(BrowserOperation::SetAttribute, Keys());
+  const std::string nameText = showcase::Utf16ToGbk(name);
+  const std::string valueText = showcase::Utf16ToGbk(value);
+  PageElement& target = Target();
+  target.attributes[nameText] = valueText;
+  if (target.isInput && EqualsIgnoringCase(nameText, "checked") && valueText == "true") {
+    target.checked = true;
+  }
+}
+
+void Element::SetChecked(bool checked) {
+  browser_.failures_.Check(BrowserOperation::SetChecked, Keys());
+  if (!Target().isInput) throw platform::PlatformError("The element has no checked property");
+  Target().checked = checked;
+}
+
+void Element::SetValue(const std::u16string& value) {
+  browser_.failures_.Check(BrowserOperation::SetValue, Keys());
+  Target().value = showcase::Utf16ToGbk(value);
+}
+
+void Element::Click() {
+  browser_.failures_.Check(BrowserOperation::Click, Keys());
+  browser_.FollowPage(browser_.site_.Click(*page_, position_));
+}
+
+std::vector<std::string> Element::Keys() const {
+  const auto& elements = page_->elements;
+  const PageElement& target = Target();
+  const auto sameTagBefore = std::count_if(
+      elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(position_),
+      [&](const PageElement& other) { return EqualsIgnoringCase(other.tag, target.tag); });
+  std::vector<std::string> keys{IndexedKey(UpperAscii(target.tag), sameTagBefore)};
+  if (!target.id.empty()) keys.push_back(target.id);
+  if (!target.name.empty()) keys.push_back(target.name);
+  return keys;
+}
+
+}  // namespace sim
