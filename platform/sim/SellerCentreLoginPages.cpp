@@ -1,0 +1,35 @@
+#include "platform/sim/SellerCentreAddresses.h"
+#include "platform/sim/SellerCentreMarkup.h"
+#include "platform/sim/SellerCentrePages.h"
+#include "showcase/Gbk.h"
+
+namespace sim {
+
+using showcase::Utf16ToGbk;
+
+Page RenderSellerHomePage(const showcase::Hosts& hosts) {
+  MarkupWriter page(Utf16ToGbk(u"卖家中心"));
+  page.Open("DIV", {{"class", "menu"}});
+  page.Element("A", {{"href", showcase::OnSaleListAddress(hosts)}}, Utf16ToGbk(u"出售中的宝贝"));
+  page.Text(" ");
+  page.Element("A", {{"href", showcase::RecommendedListAddress(hosts)}}, Utf16ToGbk(u"橱窗推荐"));
+  page.Close("DIV");
+  return page.Finish();
+}
+
+Page RenderLoginPage(const showcase::Hosts& hosts) {
+  MarkupWriter page(Utf16ToGbk(u"登录"));
+  page.Open("FORM", {{"id", "J_Login"},
+                     {"name", "loginForm"},
+                     {"action", LoginTargetAddress(hosts)},
+                     {"method", "post"}});
+  page.Text(Utf16ToGbk(u"会员名:"));
+  page.Open("INPUT", {{"id", "TPL_username"}, {"name", "TPL_username"}});
+  page.Text(Utf16ToGbk(u" 密码:"));
+  page.Open("INPUT", {{"id", "TPL_password"}, {"type", "password"}, {"name", "TPL_password"}});
+  page.Element("BUTTON", {{"type", "submit"}}, Utf16ToGbk(u"登录"));
+  page.Close("FORM");
+  return page.Finish();
+}
+
+}  // namespace sim

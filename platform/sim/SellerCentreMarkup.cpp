@@ -1,0 +1,122 @@
+#include "platform/sim/SellerCentreMarkup.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sim {
+namespace {
+
+// Attributes of the HTML standard; any other attribute's value is always quoted.
+bool IsStandardAttribute(std::string_view name) {
+  static constexpr std::array<std::string_view, 18> kStandard = {
+      "action",  "alt",  "class", "colspan", "href",   "id",    "language", "method", "name",
+      "onclick", "size", "src",   "style",   "target", "title", "type",     "value",  "width"};
+  return std::ranges::find(kStandard, name) != kStandard.end();
+}
+
+bool CanStandBare(std::string_view value) {
+  return !value.empty() && std::ranges::all_of(value, [](char c) {
+    return c > ' ' && c < 0x7F && std::string_view("\"'=<>`").find(c) == std::string_view::npos;
+  });
+}
+
+// GBK trail bytes are 0x40 and above, so these ASCII bytes never split a character.
+std::string Escape(std::string_view text, std::string_view special) {
+  std::string escaped;
+  for (const char c : text) {
+    if (special.find(c) == std::string_view::npos) {
+      escaped += c;
+      continue;
+    }
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      default:
+        escaped += "&quot;";
+        break;
+    }
+  }
+  return escaped;
+}
+
+bool IsScriptReachable(std::string_view tag) {
+  return tag == "INPUT" || tag == "BUTTON" || tag == "FORM";
+}
+
+}  // namespace
+
+MarkupWriter::MarkupWriter(std::string_view title, std::string_view script) {
+  markup_ = "<HTML><HEAD>";
+  Element("TITLE", {}, title);
+  if (!script.empty()) {
+    Open("SCRIPT", {{"language", "javascript"}});
+    markup_ += script;  // script text stands as written
+    Close("SCRIPT");
+  }
+  markup_ += "</HEAD>\n";
+  Open("BODY");
+}
+
+void MarkupWriter::Open(std::string_view tag, std::initializer_list<MarkupAttribute> attributes) {
+  markup_ += '<';
+  markup_ += tag;
+  PageElement element;
+  element.tag = tag;
+  element.isInput = tag == "INPUT";
+  for (const MarkupAttribute& attribute : attributes) {
+    markup_ += ' ';
+    markup_ += attribute.name;
+    markup_ += '=';
+    if (IsStandardAttribute(attribute.name) && CanStandBare(attribute.value)) {
+      markup_ += attribute.value;
+    } else {
+      markup_ += '"' + Escape(attribute.value, "&\"") + '"';
+    }
+    if (attribute.name == "id") element.id = attribute.value;
+    if (attribute.name == "name") element.name = attribute.value;
+    if (attribute.name == "value") element.value = attribute.value;
+  }
+  markup_ += '>';
+  if (IsScriptReachable(tag)) elements_.push_back(std::move(element));
+}
+
+void MarkupWriter::Close(std::string_view tag) {
+  markup_ += "</";
+  markup_ += tag;
+  markup_ += '>';
+}
+
+void MarkupWriter::Element(std::string_view tag, std::initializer_list<MarkupAttribute> attributes,
+                           std::string_view text) {
+  Open(tag, attributes);
+  Text(text);
+  Close(tag);
+}
+
+void MarkupWriter::Text(std::string_view text) {
+  markup_ += Escape(text, "&<>");
+}
+
+void MarkupWriter::Comment(std::string_view text) {
+  markup_ += "<!--";
+  markup_ += text;
+  markup_ += "-->";
+}
+
+Page MarkupWriter::Finish() {
+  Close("BODY");
+  Close("HTML");
+  Page page;
+  page.markup = std::move(markup_);
+  page.elements = std::move(elements_);
+  return page;
+}
+
+}  // namespace sim

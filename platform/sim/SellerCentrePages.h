@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/sim/Page.h"
+#include "platform/sim/Shop.h"
+#include "showcase/Hosts.h"
+
+// The pages of the simulated seller centre and of the maker's site, rendered from the shop.
+// The address of the returned page is left for the caller to set.
+namespace sim {
+
+// The seller's own page at the login target, which lists "出售中的宝贝".
+Page RenderSellerHomePage(const showcase::Hosts& hosts);
+// What the login target and the item lists show to a seller who is not logged in.
+Page RenderLoginPage(const showcase::Hosts& hosts);
+// Page number page of the items-on-sale list (already within the list's pages).
+Page RenderOnSalePage(const Shop& shop, const showcase::Hosts& hosts, std::int32_t page);
+Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts);
+
+Page RenderMakerHomePage(const showcase::Hosts& hosts);
+Page RenderNoticePage(const NoticeValues& notice);
+Page RenderUpdateDownload();
+
+}  // namespace sim
