@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct TimerCase {
   std::vector<Step> steps;
   std::vector<std::int64_t> ticks;  // within the first 3500 ms
 };
+
+void PrintTo(const TimerCase& param, std::ostream* out) {
+  *out << param.name;
+}
 
 auto Enable(bool enabled) {
   return [enabled](sim::Timer& timer) { timer.SetEnabled(enabled); };

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "SimDesign.h"
+#include "platform/sim/Desktop.h"
+#include "platform/sim/FixedSite.h"
+
+namespace {
+
+using platform::ControlKind;
+using simtest::DesignOf;
+
+class SimDesktop : public testing::Test {
+ protected:
+  SimDesktop() : desktop(loop, site, cache) {}
+
+  sim::Loop loop;
+  sim::FixedSite site;
+  sim::UrlCache cache;
+  sim::Desktop desktop;
+};
+
+TEST_F(SimDesktop, ControlsStartFromTheirDesignAndAreFoundByNameAndKind) {
+  desktop.CreatePassive(DesignOf("GroupBox3", ControlKind::GroupBox, "", "设置"));
+  desktop.CreateEdit(DesignOf("Edit1", ControlKind::Edit, "GroupBox3", "1"));
+  desktop.CreateMemo(DesignOf("Memo1", ControlKind::Memo, "GroupBox3", "Memo1"));
+  desktop.CreateMemo(DesignOf("Memo2", ControlKind::Memo, "GroupBox3", ""));
+  desktop.CreateCheckBox(DesignOf("CheckBox2", ControlKind::CheckBox, "GroupBox3"));
+  desktop.CreateTimer(DesignOf("Timer1", ControlKind::Timer));
+
+  EXPECT_EQ(desktop.Find<sim::Edit>("Edit1").Text(), "1");
+  EXPECT_EQ(desktop.Find<sim::Memo>("Memo1").Lines(), std::vector<std::string>{"Memo1"});
+  EXPECT_TRUE(desktop.Find<sim::Memo>("Memo2").Lines().empty());
+  EXPECT_FALSE(desktop.Find<sim::CheckBox>("CheckBox2").Checked());
+  EXPECT_EQ(desktop.Find<sim::Control>("GroupBox3").Design().caption, "设置");
+  EXPECT_TRUE(desktop.Find<platform::Control>("Edit1").Enabled());
+  EXPECT_FALSE(desktop.Find<sim::Timer>("Timer1").Enabled());
+
+  EXPECT_THROW(desktop.Find<sim::Edit>("Memo1"), std::logic_error) << "wrong kind";
+  EXPECT_THROW(desktop.Find<sim::Edit>("Edit9"), std::logic_error) << "no such name";
+}
+
+TEST_F(SimDesktop, RefusesAControlBeforeItsParentAndASecondOfOneName) {
+  EXPECT_THROW(desktop.CreateEdit(DesignOf("Edit5", ControlKind::Edit, "Panel1")),
+               std::logic_error);
+  desktop.CreatePassive(DesignOf("Panel1", ControlKind::Panel));
+  EXPECT_THROW(desktop.CreatePassive(DesignOf("Panel1", ControlKind::Panel)), std::logic_error);
+}
+
+TEST_F(SimDesktop, AUsersClickReachesOnlyAnEnabledButton) {
+  sim::Button& button = desktop.CreateButton(DesignOf("Button1", ControlKind::Button));
+  int clicks = 0;
+  button.SetOnClick([&] { ++clicks; });
+  EXPECT_TRUE(button.Click());
+  button.SetEnabled(false);
+  EXPECT_FALSE(button.Click());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SimDesktop, WindowMessagesGoThroughTheirHandlers) {
+  sim::Window& window = desktop.CreateWindow({});
+  EXPECT_FALSE(window.Visible()) << "hidden until the loop shows it";
+  std::vector<std::string> seen;
+  window.SetOnClose([&] { seen.push_back("close"); });
+  window.SetOnDestroy([&] { seen.push_back("destroy"); });
+  window.SetOnTrayNotify([&](std::uintptr_t, std::intptr_t lParam) {
+    seen.push_back("tray " + std::to_string(lParam));
+  });
+
+  window.SendSysCommand(0xF020, 0);  // no handler yet: the default course
+  window.SetOnSysCommand([&](std::uint32_t command, std::intptr_t) {
+    seen.push_back("sys " + std::to_string(command));
+    if (command != 0xF020) window.DefaultSysCommand(command, 7);
+  });
+  window.SendSysCommand(0xF020, 0);
+  window.SendSysCommand(sim::Window::kScClose, 0);
+  window.DeliverTrayNotify(0, 0x201);
+  window.DeliverDestroy();
+
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"sys 61472", "sys 61536", "close", "tray 513", "destroy"}));
+  EXPECT_EQ(window.DefaultSysCommands(),
+            (std::vector<sim::Window::SysCommand>{{0xF020, 0}, {sim::Window::kScClose, 7}}));
+  EXPECT_EQ(window.Handle(), sim::Desktop::kWindowHandle);
+}
+
+}  // namespace
