@@ -1,17 +1,17 @@
 #include "platform/sim/SellerCentreMarkup.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 
 namespace sim {
 namespace {
 
 // Attributes of the HTML standard; any other attribute's value is always quoted.
 bool IsStandardAttribute(std::string_view name) {
-  static constexpr std::array<std::string_view, 18> kStandard = {
+  static constexpr std::string_view kStandard[] = {
       "action",  "alt",  "class", "colspan", "href",   "id",    "language", "method", "name",
       "onclick", "size", "src",   "style",   "target", "title", "type",     "value",  "width"};
-  return std::ranges::find(kStandard, name) != kStandard.end();
+  return std::ranges::find(kStandard, name) != std::end(kStandard);
 }
 
 bool CanStandBare(std::string_view value) {

@@ -1,4 +1,3 @@
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,9 +18,8 @@ constexpr std::string_view kScript =
 
 // The search form's fields and the list form's hidden fields stand before the first row, so a
 // row's check box is always the same number of INPUT elements further on.
-constexpr std::array<std::string_view, 4> kSearchFields = {"searchTitle", "searchId", "lowPrice",
-                                                           "highPrice"};
-constexpr std::array<std::string_view, 11> kListFormFields = {
+constexpr std::string_view kSearchFields[] = {"searchTitle", "searchId", "lowPrice", "highPrice"};
+constexpr std::string_view kListFormFields[] = {
     "_tb_token_",    "action",      "event_submit_do_unrecommend",
     "currentPage",   "pageSize",    "orderField",
     "orderType",     "auctionType", "auctionStatus",

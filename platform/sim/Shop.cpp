@@ -5,9 +5,7 @@
 namespace sim {
 namespace {
 
-// Serves the const and the mutable look-up alike.
-template <class Items>
-auto FindItem(Items& items, std::int64_t id) -> decltype(&*items.begin()) {
+ShopItem* FindItem(std::vector<ShopItem>& items, std::int64_t id) {
   const auto it = std::ranges::find(items, id, &ShopItem::id);
   return it == items.end() ? nullptr : &*it;
 }
@@ -40,10 +38,6 @@ std::vector<ShopItem> Shop::PromotedItems() const {
   std::vector<ShopItem> promoted;
   std::ranges::copy_if(items, std::back_inserter(promoted), &ShopItem::promoted);
   return promoted;
-}
-
-const ShopItem* Shop::Find(std::int64_t id) const {
-  return FindItem(items, id);
 }
 
 void Shop::Recommend(const std::vector<std::int64_t>& ids) {

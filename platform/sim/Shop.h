@@ -57,7 +57,6 @@ struct Shop {
   std::span<const ShopItem> OnSalePage(std::int32_t page) const;
   std::int32_t ClampPage(std::int32_t page) const;
   std::vector<ShopItem> PromotedItems() const;
-  const ShopItem* Find(std::int64_t id) const;
 
   // Promotes the listed items not yet promoted, in the order given, while slots are free.
   void Recommend(const std::vector<std::int64_t>& ids);

@@ -306,11 +306,12 @@ TEST_F(SellerCentreTest, UnrecommendScriptsCancelTheTickedRows) {
   for (const std::string& script : {std::string(SellerCentre::kUnrecommendScript),
                                     std::string("submitAction('doupromoted')")}) {
     shop_.items[1].promoted = shop_.items[4].promoted = true;
+    shop_.received.clear();
     Page page = site_.Load(kRecommended);
     Tick(page, 5);
     EXPECT_EQ(site_.RunScript(page, script), kRecommended);
     EXPECT_EQ(PromotedIds(), (std::vector<std::int64_t>{2})) << script;
-    EXPECT_EQ(shop_.received.back(), (ShopAction{ShopAction::Kind::Unrecommend, {5}, {5}}));
+    EXPECT_EQ(shop_.received, (std::vector<ShopAction>{{ShopAction::Kind::Unrecommend, {5}, {5}}}));
   }
   EXPECT_EQ(SellerCentre::kUnrecommendScript.size(), 161u);
 }
