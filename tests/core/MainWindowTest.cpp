@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+
+#include "ShopCycle.h"
+#include "platform/sim/ProcessExited.h"
+#include "showcase/FormDesign.h"
+#include "showcase/Gbk.h"
+
+namespace cycletest {
+namespace {
+
+using showcase::Utf16ToGbk;
+
+class MainWindow : public ::testing::Test {
+ protected:
+  sim::Edit& Box(const std::string& name) { return program.desktop.Find<sim::Edit>(name); }
+  sim::Button& Button(const std::string& name) { return program.desktop.Find<sim::Button>(name); }
+  const std::vector<std::string>& Navigations() { return program.Browser().Navigations(); }
+
+  ShopCycle program;
+};
+
+TEST_F(MainWindow, StartsWithTheDesignValuesAndTheFirstRunState) {
+  const showcase::RunState& run = program.form.run;
+  EXPECT_TRUE(program.desktop.Find<sim::Memo>("Memo1").Lines().empty());
+  EXPECT_EQ(Box("Edit1").Text(), "1");
+  EXPECT_EQ(Box("Edit2").Text(), "12");
+  EXPECT_EQ(Box("Edit3").Text(), "30");
+  EXPECT_EQ(Box("Edit5").Text(), "3");
+  EXPECT_EQ(Box("Edit6").Text(), "41");
+  EXPECT_EQ(Box("Edit4").Text(), "");
+  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox2").Checked());
+  EXPECT_TRUE(program.desktop.Find<sim::CheckBox>("CheckBox2").Enabled());
+  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox3").Enabled());
+  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox4").Enabled());
+  for (const char* name : {"Button1", "Button2", "Button3"}) EXPECT_TRUE(Button(name).Enabled());
+  EXPECT_FALSE(program.CycleTimer().Enabled());
+
+  EXPECT_FALSE(run.LoginPending);
+  EXPECT_FALSE(run.RecommendedPagePending);
+  EXPECT_FALSE(run.OnSalePagePending);
+  EXPECT_TRUE(run.PageJumpPending);
+  EXPECT_TRUE(run.FirstOnSalePage);
+  EXPECT_EQ(run.CancelIndex, 0);
+  EXPECT_EQ(run.CurrentPage, 0);
+  EXPECT_EQ(run.ProgramVersion, "V1.01");
+  EXPECT_EQ(run.CancelThreshold, 2190);
+
+  // The notice and the home page were requested, and their pages changed nothing.
+  EXPECT_EQ(program.desktop.Find<sim::Browser>("WebBrowser5").Navigations(),
+            std::vector<std::string>{"http://maker.test/ad/ad.html"});
+  ASSERT_FALSE(Navigations().empty());
+  EXPECT_EQ(Navigations().front(), "http://maker.test");
+  EXPECT_TRUE(program.dialogs.Boxes().empty());
+  EXPECT_EQ(program.directory.Read(), "") << "no log line before the first cycle";
+}
+
+TEST_F(MainWindow, WindowAndControlsCarryTheirDesign) {
+  const platform::WindowDesign& window = program.desktop.MainWindow().Design();
+  EXPECT_EQ(window.caption, "QuorvaneV1.01");
+  EXPECT_EQ(window.clientWidth, 918);
+  EXPECT_EQ(window.clientHeight, 510);
+  EXPECT_EQ(window.left, 354);
+  EXPECT_EQ(window.top, 226);
+  const auto& controls = showcase::MainWindowControls();
+  EXPECT_EQ(controls.size(), 34u);
+  const auto button1 =
+      std::ranges::find(controls, std::string("Button1"), &platform::ControlDesign::name);
+  ASSERT_NE(button1, controls.end());
+  EXPECT_EQ(button1->caption, Utf16ToGbk(u"登陆淘宝"));
+  EXPECT_EQ(button1->parent, "GroupBox2");
+  EXPECT_EQ((std::array{button1->left, button1->top, button1->width, button1->height}),
+            (std::array{8, 40, 75, 25}));
+  // Every parent is built before its children.
+  for (auto it = controls.begin(); it != controls.end(); ++it) {
+    if (it->parent.empty()) continue;
+    EXPECT_NE(std::find_if(controls.begin(), it,
+                           [&](const platform::ControlDesign& c) { return c.name == it->parent; }),
+              it)
+        << it->name;
+  }
+}
+
+TEST_F(MainWindow, CancelLimitFollowsTheBoxesWithinTheirLimits) {
+  struct Case {
+    const char* days;
+    const char* hours;
+    const char* minutes;
+    bool accepted;
+    std::int32_t limit;
+  };
+  const Case cases[] = {
+      {"1", "12", "30", true, 2190}, {"6", "23", "60", true, 10080}, {"7", "0", "0", false, 0},
+      {"0", "24", "0", false, 0},    {"0", "0", "61", false, 0},     {"-1", "0", "0", true, -1440},
+      {"1 ", "12", "30", false, 0},  {"1", "", "30", false, 0},      {"$1", "0x2", "3", true, 1563},
+  };
+  for (const Case& c : cases) {
+    Box("Edit1").SetText(c.days);
+    Box("Edit2").SetText(c.hours);
+    Box("Edit3").SetText(c.minutes);
+    program.form.run.CancelThreshold = 99;
+    EXPECT_EQ(program.form.ReadCancelThreshold(), c.accepted) << c.days << "/" << c.hours;
+    EXPECT_EQ(program.form.run.CancelThreshold, c.limit) << c.days << "/" << c.hours;
+  }
+}
+
+TEST_F(MainWindow, RefusedStartChangesNothing) {
+  struct Case {
+    const char* pageBox;
+    const char* periodBox;
+    std::u16string box;
+  };
+  const Case cases[] = {
+      {"", "3", u"请输入出售中宝贝的页码！"},
+      {"", "", u"请输入出售中宝贝的页码！"},
+      {"41", "", u"请输入推荐频率！"},
+      {"abc", "3", u"'abc' is not a valid integer value"},
+      {"  ", "3", u"'  ' is not a valid integer value"},
+      {"41", "3x", u"'3x' is not a valid integer value"},
+  };
+  const std::size_t navigationsBefore = Navigations().size();
+  for (const Case& c : cases) {
+    program.dialogs.whileOpen = nullptr;
+    const std::size_t boxesBefore = program.dialogs.Boxes().size();
+    program.Press(c.pageBox, c.periodBox);
+    ASSERT_EQ(program.dialogs.Boxes().size(), boxesBefore + 1) << c.pageBox << "/" << c.periodBox;
+    const sim::Dialogs::Box& shown = program.dialogs.Boxes().back();
+    EXPECT_EQ(shown.text, Utf16ToGbk(c.box));
+    EXPECT_EQ(shown.kind, sim::Dialogs::Box::Kind::Message);
+    EXPECT_EQ(shown.title, "showcase");
+  }
+  EXPECT_FALSE(program.form.run.LoginPending);
+  EXPECT_EQ(Navigations().size(), navigationsBefore);
+  for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+    EXPECT_TRUE(Box(name).Enabled()) << name;
+  }
+  EXPECT_TRUE(program.desktop.Find<sim::CheckBox>("CheckBox2").Enabled());
+  EXPECT_TRUE(Button("Button1").Enabled());
+  EXPECT_EQ(program.CycleTimer().Interval(), 1000) << "the timer keeps its period";
+}
+
+TEST_F(MainWindow, StartLocksTheSettingsAndGoesToTheLoginTarget) {
+  program.shop.loggedIn = false;
+  program.Press("7", "3");
+  EXPECT_TRUE(program.form.run.LoginPending);
+  EXPECT_EQ(program.form.run.StartPage, 7);
+  EXPECT_EQ(Navigations().back(), "http://login.test/seller_admin.htm");
+  for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+    EXPECT_FALSE(Box(name).Enabled()) << name;
+  }
+  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox2").Enabled());
+  EXPECT_FALSE(Button("Button1").Enabled());
+  EXPECT_EQ(program.CycleTimer().Interval(), 180000);
+  EXPECT_FALSE(program.CycleTimer().Enabled()) << "the timer waits for the login";
+  EXPECT_TRUE(program.dialogs.Boxes().empty());
+}
+
+TEST_F(MainWindow, PeriodIsAThirtyTwoBitProductOfMinutes) {
+  program.Press("41", "35792");  // 35792 × 60000 passes 2147483647 and wraps
+  EXPECT_EQ(program.CycleTimer().Interval(),
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(35792) * 60000u));
+}
+
+TEST_F(MainWindow, HelpButtonDoesNothing) {
+  const std::size_t navigationsBefore = Navigations().size();
+  Button("Button2").Click();
+  EXPECT_TRUE(program.dialogs.Boxes().empty());
+  EXPECT_EQ(Navigations().size(), navigationsBefore);
+  EXPECT_FALSE(program.form.run.LoginPending);
+}
+
+TEST_F(MainWindow, FailureOfAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn) {
+  program.Browser().Failures().Fail(sim::BrowserOperation::Navigate);
+  program.Press("41", "3");
+  ASSERT_EQ(program.dialogs.Boxes().size(), 1u);
+  const sim::Dialogs::Box& shown = program.dialogs.Boxes().front();
+  EXPECT_EQ(shown.kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(shown.title, "showcase");
+  ASSERT_FALSE(shown.text.empty());
+  EXPECT_EQ(shown.text.back(), '.') << "the error box ends its text with a full stop";
+  // The handler ended at the navigation: the login is awaited, nothing is locked yet.
+  EXPECT_TRUE(program.form.run.LoginPending);
+  EXPECT_TRUE(Button("Button1").Enabled());
+
+  program.Browser().Failures().Clear();
+  program.Press("41", "3");
+  EXPECT_FALSE(Button("Button1").Enabled()) << "the next event runs as usual";
+}
+
+TEST_F(MainWindow, ClosingEndsTheProcessWithCodeZero) {
+  program.RunCycle();
+  EXPECT_THROW(program.desktop.MainWindow().DeliverClose(), sim::ProcessExited);
+  EXPECT_EQ(program.shell.ExitCode(), 0u);
+  EXPECT_TRUE(program.shell.NotifyCalls().empty()) << "no icon is removed, nothing else runs";
+}
+
+}  // namespace
+}  // namespace cycletest
