@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "showcase/BrowserText.h"
@@ -23,6 +24,16 @@ std::optional<std::string> TaggedValue(const std::string& source, std::string_vi
   return Copy(source, valueStart, end - valueStart);
 }
 
+// An address that would run script in whatever page the working browser shows: the seller's
+// logged-in pages must not run code downloaded with the notice.
+bool IsScriptAddress(const std::string& address) {
+  std::string scheme = Trim(address).substr(0, std::string_view("javascript:").size());
+  std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return scheme.starts_with("javascript:") || scheme.starts_with("vbscript:");
+}
+
 }  // namespace
 
 void TForm1::WebBrowser5DownloadComplete() {
@@ -42,7 +53,8 @@ std::string TForm1::GetNoticeStartUrl() {
 }
 
 void TForm1::CheckEdition() {
-  Navigate(*WebBrowser1, GetNoticeStartUrl());
+  const std::string startPage = GetNoticeStartUrl();
+  Navigate(*WebBrowser1, IsScriptAddress(startPage) ? hosts_.MakerHost : startPage);
   const auto edition = TaggedValue(run.NoticeHtml, "edition3=\"", "\"/edition3");
   if (edition && *edition == run.ProgramVersion) return;
 
