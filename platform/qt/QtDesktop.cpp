@@ -1,0 +1,133 @@
+#include "platform/qt/QtDesktop.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QWebView>
+
+#include "platform/PlatformError.h"
+#include "platform/qt/QtBrowser.h"
+#include "platform/qt/QtButton.h"
+#include "platform/qt/QtCheckBox.h"
+#include "platform/qt/QtEdit.h"
+#include "platform/qt/QtMemo.h"
+#include "platform/qt/QtTimer.h"
+#include "platform/qt/TextConversion.h"
+
+namespace platform::qt {
+namespace {
+
+QWidget* PassiveWidget(const ControlDesign& design, QWidget& parent) {
+  const QString caption = FromGbk(design.caption);
+  switch (design.kind) {
+    case ControlKind::GroupBox:
+      return new QGroupBox(caption, &parent);
+    case ControlKind::Label: {
+      auto* label = new QLabel(caption, &parent);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::Panel: {
+      auto* panel = new QFrame(&parent);
+      panel->setFrameShape(QFrame::Panel);
+      panel->setFrameShadow(QFrame::Raised);
+      return panel;
+    }
+    case ControlKind::StatusBar: {
+      auto* statusBar = new QStatusBar(&parent);
+      statusBar->setSizeGripEnabled(false);
+      return statusBar;
+    }
+    default:
+      throw PlatformError("control " + design.name + " is not a passive control");
+  }
+}
+
+}  // namespace
+
+QtDesktop::QtDesktop(BrowserNetwork& network) : network_(network) {}
+
+QtDesktop::~QtDesktop() = default;
+
+platform::Window& QtDesktop::CreateWindow(const WindowDesign& design) {
+  if (window_) throw PlatformError("the window exists already");
+  window_ = std::make_unique<QtWindow>(design);
+  return *window_;
+}
+
+platform::Control& QtDesktop::CreatePassive(const ControlDesign& design) {
+  QWidget* widget = Place(PassiveWidget(design, Parent(design)), design);
+  return Keep(std::make_unique<QtPassiveControl>(widget), controls_);
+}
+
+platform::Edit& QtDesktop::CreateEdit(const ControlDesign& design) {
+  auto* edit = Place(new QLineEdit(FromGbk(design.caption), &Parent(design)), design);
+  return Keep(std::make_unique<QtEdit>(edit), controls_);
+}
+
+platform::CheckBox& QtDesktop::CreateCheckBox(const ControlDesign& design) {
+  auto* checkBox = Place(new QCheckBox(FromGbk(design.caption), &Parent(design)), design);
+  return Keep(std::make_unique<QtCheckBox>(checkBox), controls_);
+}
+
+platform::Button& QtDesktop::CreateButton(const ControlDesign& design) {
+  auto* button = Place(new QPushButton(FromGbk(design.caption), &Parent(design)), design);
+  return Keep(std::make_unique<QtButton>(button), controls_);
+}
+
+platform::Memo& QtDesktop::CreateMemo(const ControlDesign& design) {
+  auto* memo = Place(new QPlainTextEdit(FromGbk(design.caption), &Parent(design)), design);
+  memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  return Keep(std::make_unique<QtMemo>(memo), controls_);
+}
+
+platform::Browser& QtDesktop::CreateBrowser(const ControlDesign& design) {
+  auto* view = Place(new QWebView(&Parent(design)), design);
+  return Keep(std::make_unique<QtBrowser>(view, network_), browsers_);
+}
+
+platform::Timer& QtDesktop::CreateTimer(const ControlDesign& /*design*/) {
+  return Keep(std::make_unique<QtTimer>(), timers_);
+}
+
+QtWindow* QtDesktop::WindowByHandle(WindowHandle handle) const {
+  return window_ && window_->Handle() == handle ? window_.get() : nullptr;
+}
+
+QWidget* QtDesktop::Widget(const std::string& name) const {
+  const auto found = widgets_.find(name);
+  return found == widgets_.end() ? nullptr : found->second;
+}
+
+template <class W>
+W* QtDesktop::Place(W* widget, const ControlDesign& design) {
+  widget->setObjectName(QString::fromStdString(design.name));
+  widget->setGeometry(design.left, design.top, design.width, design.height);
+  widgets_[design.name] = widget;
+  return widget;
+}
+
+QWidget& QtDesktop::Parent(const ControlDesign& design) const {
+  if (!window_) throw PlatformError("control " + design.name + " comes before the window");
+  if (design.parent.empty()) return *window_;
+  QWidget* parent = Widget(design.parent);
+  if (!parent) throw PlatformError("control " + design.name + " comes before its parent");
+  return *parent;
+}
+
+template <class Adapter, class Base>
+Adapter& QtDesktop::Keep(std::unique_ptr<Adapter> adapter,
+                         std::vector<std::unique_ptr<Base>>& owner) {
+  Adapter& kept = *adapter;
+  owner.push_back(std::move(adapter));
+  return kept;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,95 @@
+#include "platform/qt/QtDocument.h"
+
+#include <QRegularExpression>
+#include <QWebElementCollection>
+#include <functional>
+
+#include "platform/PlatformError.h"
+#include "platform/qt/BrowserNetwork.h"
+#include "platform/qt/DomReader.h"
+#include "platform/qt/GuardedScript.h"
+#include "platform/qt/QtElement.h"
+#include "platform/qt/TextConversion.h"
+
+namespace platform::qt {
+namespace {
+
+// Element index (from 0, document order) of those the test accepts; raises when there is none.
+std::unique_ptr<platform::Element> NthElement(const QWebElementCollection& elements,
+                                              std::int32_t index,
+                                              const std::function<bool(const QWebElement&)>& test,
+                                              const QString& lookup) {
+  std::int32_t seen = 0;
+  for (const QWebElement& element : elements) {
+    if (!test(element)) continue;
+    if (seen++ == index) return std::make_unique<QtElement>(element);
+  }
+  throw PlatformError(ToGbk("no element " + lookup));
+}
+
+bool Any(const QWebElement&) {
+  return true;
+}
+
+}  // namespace
+
+QtDocument::QtDocument(QWebFrame* frame, const BrowserNetwork& network)
+    : frame_(frame), network_(network) {}
+
+QWebFrame& QtDocument::Frame() const {
+  if (!frame_) throw PlatformError("the document is gone");
+  return *frame_;
+}
+
+std::u16string QtDocument::RootInnerHtml() {
+  return ToUtf16(InnerMarkup(ReadRootElement(Frame())));
+}
+
+std::u16string QtDocument::RootOuterHtml() {
+  return ToUtf16(OuterMarkup(ReadRootElement(Frame())));
+}
+
+std::unique_ptr<platform::Element> QtDocument::ElementByTagName(const std::u16string& tag,
+                                                                std::int32_t index) {
+  // A tag name is also a selector; anything else names no element.
+  static const QRegularExpression kTagName("^([A-Za-z][A-Za-z0-9]*|\\*)$");
+  const QString name = FromUtf16(tag);
+  const QString lookup = QStringLiteral("%1 of tag %2").arg(index).arg(name);
+  if (!kTagName.match(name).hasMatch()) throw PlatformError(ToGbk("no element " + lookup));
+  return NthElement(Frame().findAllElements(name), index, Any, lookup);
+}
+
+std::unique_ptr<platform::Element> QtDocument::ElementById(const std::u16string& id) {
+  const QString wanted = FromUtf16(id);
+  return NthElement(
+      Frame().findAllElements("*"), 0,
+      [&](const QWebElement& element) { return element.attribute("id") == wanted; },
+      "with id " + wanted);
+}
+
+std::unique_ptr<platform::Element> QtDocument::AllItem(const std::u16string& name,
+                                                       std::int32_t index) {
+  const QString wanted = FromUtf16(name);
+  return NthElement(
+      Frame().findAllElements("*"), index,
+      [&](const QWebElement& element) {
+        return element.attribute("id") == wanted || element.attribute("name") == wanted;
+      },
+      QStringLiteral("%1 named %2").arg(index).arg(wanted));
+}
+
+void QtDocument::ExecScript(const std::u16string& code, const std::u16string& language) {
+  const QString name = FromUtf16(language);
+  if (name.compare("JavaScript", Qt::CaseInsensitive) != 0 &&
+      name.compare("JScript", Qt::CaseInsensitive) != 0) {
+    throw PlatformError(ToGbk("no script engine for " + name));
+  }
+  RunInPage(Frame(), FromUtf16(code));
+}
+
+std::string QtDocument::SaveSource() {
+  QWebFrame& frame = Frame();
+  return network_.Body(&frame, frame.url()).toStdString();
+}
+
+}  // namespace platform::qt

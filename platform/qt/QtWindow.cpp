@@ -1,0 +1,104 @@
+#include "platform/qt/QtWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QScopedValueRollback>
+
+#include "platform/qt/TextConversion.h"
+
+namespace platform::qt {
+namespace {
+
+// The design's font is not on Linux: a sans font that has the captions' Chinese stands in.
+QFont DesignFont() {
+  const QString designFamily = QStringLiteral("MS Sans Serif");
+  QFont::insertSubstitutions(designFamily, {"Noto Sans CJK SC", "WenQuanYi Micro Hei",
+                                            "Droid Sans Fallback", "Sans Serif"});
+  QFont font(designFamily, 8);
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+}  // namespace
+
+QtWindow::QtWindow(const WindowDesign& design) {
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setWindowTitle(FromGbk(design.caption));
+  setFont(DesignFont());
+  setFixedSize(design.clientWidth, design.clientHeight);
+  move(design.left, design.top);
+  // The loop ends without a close only when the session ends: the window's destruction.
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
+    if (onDestroy_) onDestroy_();
+  });
+}
+
+WindowHandle QtWindow::Handle() const {
+  return reinterpret_cast<WindowHandle>(static_cast<const QWidget*>(this));
+}
+
+void QtWindow::Show() {
+  setWindowState(windowState() & ~Qt::WindowMinimized);
+  show();
+  raise();
+  activateWindow();
+}
+
+void QtWindow::SetOnSysCommand(std::function<void(std::uint32_t, std::intptr_t)> handler) {
+  onSysCommand_ = std::move(handler);
+}
+
+void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/) {
+  // The low four bits of a system command are the system's own.
+  switch (command & 0xFFF0) {
+    case kMinimize: {
+      minimiseAllowed_ = true;
+      const QScopedValueRollback<bool> inDefault(minimising_, true);
+      showMinimized();
+      break;
+    }
+    case kRestore:
+      showNormal();
+      break;
+    case kClose:
+      close();
+      break;
+    default:
+      break;
+  }
+}
+
+void QtWindow::SendSysCommand(std::uint32_t command, std::intptr_t lParam) {
+  if (onSysCommand_) {
+    onSysCommand_(command, lParam);
+  } else {
+    DefaultSysCommand(command, lParam);
+  }
+}
+
+void QtWindow::SetOnTrayNotify(std::function<void(std::uintptr_t, std::intptr_t)> handler) {
+  onTrayNotify_ = std::move(handler);
+}
+
+void QtWindow::DeliverTrayNotify(std::uintptr_t wParam, std::intptr_t lParam) {
+  if (onTrayNotify_) onTrayNotify_(wParam, lParam);
+}
+
+void QtWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() || minimising_) return;
+  // The title bar's button has minimised the window already; it stays so only when the
+  // handler passed the command on to the default action.
+  minimiseAllowed_ = false;
+  SendSysCommand(kMinimize, 0);
+  if (!minimiseAllowed_) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
+void QtWindow::closeEvent(QCloseEvent* event) {
+  if (onClose_) onClose_();
+  event->accept();
+}
+
+}  // namespace platform::qt

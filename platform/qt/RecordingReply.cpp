@@ -1,0 +1,108 @@
+#include "platform/qt/RecordingReply.h"
+
+#include <QMetaObject>
+#include <cstring>
+
+namespace platform::qt {
+
+RecordingReply::RecordingReply(QNetworkReply* inner, QObject* parent)
+    : QNetworkReply(parent), inner_(inner) {
+  inner_->setParent(nullptr);
+  setOperation(inner_->operation());
+  setRequest(inner_->request());
+  open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+  CopyMetaData();
+  TakeAvailable();
+  if (inner_->isFinished()) {
+    if (inner_->error() != NoError) setError(inner_->error(), inner_->errorString());
+    setFinished(true);
+    return;
+  }
+  connect(inner_.get(), &QNetworkReply::metaDataChanged, this, &RecordingReply::OnMetaDataChanged);
+  connect(inner_.get(), &QNetworkReply::readyRead, this, &RecordingReply::OnReadyRead);
+  connect(inner_.get(), &QNetworkReply::errorOccurred, this, &RecordingReply::OnError);
+  connect(inner_.get(), &QNetworkReply::finished, this, &RecordingReply::OnFinished);
+  connect(inner_.get(), &QNetworkReply::downloadProgress, this, &QNetworkReply::downloadProgress);
+  connect(inner_.get(), &QNetworkReply::uploadProgress, this, &QNetworkReply::uploadProgress);
+  connect(inner_.get(), &QNetworkReply::encrypted, this, &QNetworkReply::encrypted);
+  connect(inner_.get(), &QNetworkReply::sslErrors, this, &QNetworkReply::sslErrors);
+}
+
+RecordingReply::~RecordingReply() = default;
+
+void RecordingReply::abort() {
+  inner_->abort();
+  close();
+}
+
+void RecordingReply::close() {
+  inner_->close();
+  QNetworkReply::close();
+}
+
+qint64 RecordingReply::bytesAvailable() const {
+  return unread_.size() + QNetworkReply::bytesAvailable();
+}
+
+void RecordingReply::setReadBufferSize(qint64 size) {
+  QNetworkReply::setReadBufferSize(size);
+  inner_->setReadBufferSize(size);
+}
+
+void RecordingReply::ignoreSslErrors() {
+  inner_->ignoreSslErrors();
+}
+
+qint64 RecordingReply::readData(char* data, qint64 maxSize) {
+  if (unread_.isEmpty() && isFinished()) return -1;
+  const qint64 count = std::min<qint64>(maxSize, unread_.size());
+  std::memcpy(data, unread_.constData(), static_cast<std::size_t>(count));
+  unread_.remove(0, static_cast<int>(count));
+  return count;
+}
+
+void RecordingReply::CopyMetaData() {
+  setUrl(inner_->url());
+  for (const auto& [name, value] : inner_->rawHeaderPairs()) setRawHeader(name, value);
+  for (int code = QNetworkRequest::HttpStatusCodeAttribute; code < QNetworkRequest::User; ++code) {
+    const auto attribute = static_cast<QNetworkRequest::Attribute>(code);
+    const QVariant value = inner_->attribute(attribute);
+    if (value.isValid()) setAttribute(attribute, value);
+  }
+}
+
+void RecordingReply::TakeAvailable() {
+  if (!inner_->isOpen()) return;
+  const QByteArray bytes = inner_->readAll();
+  unread_ += bytes;
+  body_ += bytes;
+}
+
+void RecordingReply::OnMetaDataChanged() {
+  CopyMetaData();
+  emit metaDataChanged();
+}
+
+void RecordingReply::OnReadyRead() {
+  TakeAvailable();
+  emit readyRead();
+}
+
+void RecordingReply::OnError(QNetworkReply::NetworkError code) {
+  setError(code, inner_->errorString());
+  emit errorOccurred(code);
+  // The browser engine still listens to the signal's older name.
+  QMetaObject::invokeMethod(this, "error", Qt::DirectConnection,
+                            Q_ARG(QNetworkReply::NetworkError, code));
+}
+
+void RecordingReply::OnFinished() {
+  CopyMetaData();
+  TakeAvailable();
+  setFinished(true);
+  emit recorded();
+  emit readChannelFinished();
+  emit finished();
+}
+
+}  // namespace platform::qt

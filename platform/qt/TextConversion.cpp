@@ -1,0 +1,23 @@
+#include "platform/qt/TextConversion.h"
+
+#include "showcase/Gbk.h"
+
+namespace platform::qt {
+
+QString FromGbk(const std::string& gbk) {
+  return FromUtf16(showcase::GbkToUtf16(gbk));
+}
+
+std::string ToGbk(const QString& text) {
+  return showcase::Utf16ToGbk(ToUtf16(text));
+}
+
+QString FromUtf16(const std::u16string& text) {
+  return QString::fromStdU16String(text);
+}
+
+std::u16string ToUtf16(const QString& text) {
+  return text.toStdU16String();
+}
+
+}  // namespace platform::qt

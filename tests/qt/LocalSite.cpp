@@ -1,0 +1,45 @@
+#include "LocalSite.h"
+
+LocalSite::LocalSite() {
+  server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    Serve(request, response);
+  });
+  // Bound and listening from here on: requests wait in the backlog until the thread runs.
+  port_ = server_.bind_to_any_port("127.0.0.1");
+  thread_ = std::thread([this] { server_.listen_after_bind(); });
+}
+
+LocalSite::~LocalSite() {
+  // A stop before the thread listens would leave it listening for ever.
+  while (!server_.is_running()) std::this_thread::yield();
+  server_.stop();
+  thread_.join();
+}
+
+void LocalSite::Page(const std::string& path, const std::string& body,
+                     const std::string& contentType, const httplib::Headers& headers) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  pages_[path] = {body, contentType, headers};
+}
+
+std::string LocalSite::Address(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(port_) + path;
+}
+
+int LocalSite::Requests(const std::string& path) const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  const auto found = requests_.find(path);
+  return found == requests_.end() ? 0 : found->second;
+}
+
+void LocalSite::Serve(const httplib::Request& request, httplib::Response& response) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  ++requests_[request.path];
+  const auto found = pages_.find(request.path);
+  if (found == pages_.end()) {
+    response.status = 404;
+    return;
+  }
+  for (const auto& [name, value] : found->second.headers) response.set_header(name, value);
+  response.set_content(found->second.body, found->second.contentType.c_str());
+}

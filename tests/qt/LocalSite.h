@@ -1,0 +1,37 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// A small web site on the loopback address, serving fixed pages from its own thread.
+class LocalSite {
+ public:
+  LocalSite();
+  ~LocalSite();
+
+  // Serves body at path (without the query) with the content type and extra headers.
+  void Page(const std::string& path, const std::string& body,
+            const std::string& contentType = "text/html", const httplib::Headers& headers = {});
+  std::string Address(const std::string& path) const;
+  // How often path was asked for.
+  int Requests(const std::string& path) const;
+
+ private:
+  struct Content {
+    std::string body;
+    std::string contentType;
+    httplib::Headers headers;
+  };
+  void Serve(const httplib::Request& request, httplib::Response& response);
+
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Content> pages_;
+  std::map<std::string, int> requests_;
+};
