@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShopCycle.h"
+#include "showcase/Gbk.h"
+
+namespace {
+
+using cycletest::Item;
+using cycletest::PlainItems;
+using cycletest::ShopCycle;
+using sim::BrowserOperation;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+using Kind = sim::ShopAction::Kind;
+
+// The recommend pass's per-item lines of the pane.
+std::vector<std::u16string> TickLines(const std::vector<std::u16string>& pane) {
+  std::vector<std::u16string> lines;
+  for (const std::u16string& line : pane) {
+    if (line.starts_with(u"：推荐第")) lines.push_back(line);
+  }
+  return lines;
+}
+
+// One page of five rows; rows 2 and 4 are not recommended yet, one slot is free.
+void StockFiveRows(sim::Shop& shop) {
+  shop.showcaseTotal = 4;
+  shop.items = {Item(1, u"一号", true, u"1天"), Item(2, u"二号"),
+                Item(3, u"三号", true, u"1天12时"), Item(4, u"四号"),
+                Item(5, u"五号", true, u"0天23时59分")};
+}
+
+TEST(RecommendPass, TicksFromTheBottomWhileASlotIsFreeAndPressesTheButton) {
+  ShopCycle cycle;
+  StockFiveRows(cycle.shop);
+
+  cycle.RunCycle();
+
+  EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 3, 4, 5));
+  ASSERT_EQ(cycle.Requests(Kind::Recommend).size(), 1u);
+  EXPECT_THAT(cycle.Requests(Kind::Recommend)[0].requested, ElementsAre(4));
+  // The time shown is the cancel pass's last row, not the ticked item's.
+  const std::vector<std::u16string> pane = cycle.Pane();
+  EXPECT_THAT(
+      std::vector(pane.end() - 6, pane.end()),
+      ElementsAre(u"：您当前已经橱窗推荐了3件宝贝", u"：还剩余1个橱窗位", u"：推荐第4个商品:四号",
+                  u"：下架时间:0天23时59分", u"：还剩余0个橱窗位", u"：还剩余0个橱窗位！"));
+  const std::vector<std::u16string> log = cycle.LogFile();
+  EXPECT_THAT(std::vector(log.end() - 2, log.end()),
+              ElementsAre(u"：推荐第4个商品:四号", u"：还剩余0个橱窗位."));
+  EXPECT_THAT(cycle.Boxes(), IsEmpty());
+}
+
+TEST(RecommendPass, TheKeywordFilterDecidesWhichRowsAreCollected) {
+  const std::string readable(79, 'y');  // with "Red ", 83 bytes: the longest title read
+  const std::string tooLong(80, 'x');
+  struct Case {
+    bool filter;
+    std::string keyword;
+    std::vector<std::string> tickLines;
+  };
+  const std::vector<Case> cases = {
+      {false,
+       "Red",
+       {"7:Red " + readable, "6:", "5:Red Hat", "4:Blue Hat", "3:Red Shoe Lace", "2:red shoe"}},
+      {true,
+       "",
+       {"7:Red " + readable, "6:", "5:Red Hat", "4:Blue Hat", "3:Red Shoe Lace", "2:red shoe"}},
+      {true, "Red", {"4:Red " + readable, "3:Red Hat", "2:Red Shoe Lace"}},
+      {true, "red", {"1:red shoe"}},
+      {true, "Shoe ", {"1:Red Shoe Lace"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("filter " + std::to_string(c.filter) + ", keyword '" + c.keyword + "'");
+    ShopCycle cycle;
+    cycle.shop.showcaseTotal = 10;
+    cycle.shop.items = {Item(1, u"Red Shoe", true, u"1天"), Item(2, u"red shoe"),
+                        Item(3, u"Red Shoe Lace"), Item(4, u"Blue Hat"), Item(5, u"Red Hat")};
+    cycle.shop.items.push_back({6, "Red " + tooLong, false, ""});
+    cycle.shop.items.push_back({7, "Red " + readable, false, ""});
+    cycle.desktop.Find<sim::CheckBox>("CheckBox2").SetChecked(c.filter);
+    cycle.desktop.Find<sim::Edit>("Edit4").SetText(c.keyword);
+
+    cycle.RunCycle();
+
+    std::vector<std::u16string> expected;
+    for (const std::string& line : c.tickLines) {
+      const std::size_t colon = line.find(':');
+      expected.push_back(u"：推荐第" + showcase::GbkToUtf16(line.substr(0, colon)) + u"个商品:" +
+                         showcase::GbkToUtf16(line.substr(colon + 1)));
+    }
+    EXPECT_THAT(TickLines(cycle.Pane()), ElementsAreArray(expected));
+  }
+}
+
+TEST(RecommendPass, WithoutAThirdButtonThePageFunctionRecommends) {
+  ShopCycle cycle;
+  StockFiveRows(cycle.shop);
+  cycle.shop.onSaleMarkers.recommendButton = false;
+
+  cycle.RunCycle();
+
+  EXPECT_THAT(cycle.Boxes(), ElementsAre(u"error 235!"));
+  EXPECT_THAT(cycle.Browser().Navigations(), testing::Contains("javascript:doPromoted()"));
+  EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 3, 4, 5));
+}
+
+TEST(RecommendPass, ARowThatCannotBeFoundByIdIsTickedThroughTheDocumentCollection) {
+  ShopCycle cycle;
+  StockFiveRows(cycle.shop);
+  cycle.shop.showcaseTotal = 5;
+  cycle.Browser().Failures().Fail(BrowserOperation::ElementById);
+
+  cycle.RunCycle();
+
+  EXPECT_THAT(cycle.Boxes(), IsEmpty());
+  EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST(RecommendPass, ARowThatNeitherRouteTicksEndsTheHandlerBeforeTheButton) {
+  ShopCycle cycle;
+  cycle.shop.showcaseTotal = 10;
+  cycle.shop.items = PlainItems(1, 5);
+  cycle.shop.items[0] = Item(1, u"kept", true, u"1天");
+  cycle.Browser().Failures().Fail(BrowserOperation::ElementById, "selectedIds:3");
+  cycle.Browser().Failures().Fail(BrowserOperation::AllItem, "selectedIds:3");
+
+  cycle.RunCycle();
+
+  ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  // Rows 5 and 4 were ticked and logged; nothing was pressed and the walk went no further.
+  EXPECT_THAT(TickLines(cycle.Pane()),
+              ElementsAre(u"：推荐第5个商品:item 5", u"：推荐第4个商品:item 4"));
+  EXPECT_EQ(cycle.Pane().back(), u"：还剩余7个橱窗位");
+  EXPECT_EQ(cycle.form.run.RemainingSlots, 6);
+  EXPECT_THAT(cycle.Requests(Kind::Recommend), IsEmpty());
+  EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1));
+}
+
+TEST(RecommendPass, RowsBeyondTheFiftiethAreNeverTicked) {
+  ShopCycle cycle;
+  cycle.shop.rowsPerPage = 55;
+  cycle.shop.showcaseTotal = 100;
+  cycle.shop.items = PlainItems(1, 55);
+  cycle.shop.items[0] = Item(1, u"kept", true, u"1天");
+
+  cycle.RunCycle();
+
+  const std::vector<std::u16string> ticks = TickLines(cycle.Pane());
+  ASSERT_EQ(ticks.size(), 49u);
+  EXPECT_EQ(ticks.front(), u"：推荐第50个商品:item 50");
+  EXPECT_EQ(ticks.back(), u"：推荐第2个商品:item 2");
+  std::vector<std::int64_t> firstFifty;
+  for (std::int64_t id = 1; id <= 50; ++id) firstFifty.push_back(id);
+  EXPECT_THAT(cycle.PromotedIds(), ElementsAreArray(firstFifty));
+}
+
+}  // namespace
