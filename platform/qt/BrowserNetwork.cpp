@@ -1,6 +1,7 @@
 #include "platform/qt/BrowserNetwork.h"
 
 #include <QPointer>
+#include <QWebSettings>
 
 #include "platform/qt/DiskUrlCache.h"
 #include "platform/qt/RecordingReply.h"
@@ -10,6 +11,9 @@ namespace platform::qt {
 BrowserNetwork::BrowserNetwork(DiskUrlCache* cache, QObject* parent)
     : QNetworkAccessManager(parent), cache_(cache) {
   setCache(cache_);
+  // The disk cache is the browsers' only cache, so that what is deleted from it is loaded anew.
+  QWebSettings::setObjectCacheCapacities(0, 0, 0);
+  QWebSettings::setMaximumPagesInCache(0);
 }
 
 QByteArray BrowserNetwork::Body(const QObject* frame, const QUrl& address) const {

@@ -38,7 +38,8 @@ void QtBrowser::Navigate(const std::u16string& address) {
     return;
   }
   loading_ = true;
-  main->load(QUrl(text));
+  // As the old control did, a bare host or path is taken for the address it stands for.
+  main->load(QUrl::fromUserInput(text));
 }
 
 void QtBrowser::Stop() {

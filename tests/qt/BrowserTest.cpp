@@ -32,6 +32,16 @@ TEST_F(BrowserTest, EveryFrameReportsItsDocumentAndTheTopLevelOneComesLastAndCom
   EXPECT_EQ(rig.downloads, 1);
 }
 
+TEST_F(BrowserTest, AnAddressWithoutSchemeIsAWebAddress) {
+  site.Page("/", "<html><body>home</body></html>");
+  const std::string host = site.Address("").substr(std::string("http://").size());
+
+  rig.Load(host);
+
+  EXPECT_EQ(rig.documents.back().url, U16(site.Address("/")));
+  EXPECT_EQ(site.Requests("/"), 1);
+}
+
 TEST_F(BrowserTest, ReadyStateIsNotCompleteWhileANavigationRuns) {
   site.Page("/page.htm", "<html><body>page</body></html>");
   rig.browser.Navigate(U16(site.Address("/page.htm")));

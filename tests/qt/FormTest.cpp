@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "MakerSite.h"
+#include "platform/qt/QtServices.h"
+#include "platform/qt/TextConversion.h"
+#include "showcase/FormDesign.h"
+#include "showcase/Unit1.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::qt::FromGbk;
+
+// The real main window, built by the program's own form over the desktop platform.
+class FormTest : public testing::Test {
+ protected:
+  FormTest() : services(cacheDirectory.path()), form(platformServices, maker.Hosts()) {
+    form.Create();
+    form.Window->Show();
+    // The notice loads and its check runs through the loop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.run.NoticeHtml.empty(); }, 10000));
+  }
+
+  QWidget& Widget(const std::string& name) {
+    QWidget* widget = services.desktop.Widget(name);
+    EXPECT_NE(widget, nullptr) << name;
+    return *widget;
+  }
+
+  // The widget of that name as the kind the design makes of it.
+  template <class W>
+  W& As(const std::string& name) {
+    auto* widget = qobject_cast<W*>(&Widget(name));
+    if (!widget) throw std::logic_error(name + " is not of the kind expected");
+    return *widget;
+  }
+
+  platform::qt::QtWindow& Window() { return static_cast<platform::qt::QtWindow&>(*form.Window); }
+
+  std::vector<QSystemTrayIcon*> TrayIcons() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto icons = services.shell.findChildren<QSystemTrayIcon*>();
+    return {icons.begin(), icons.end()};
+  }
+
+  MakerSite maker;
+  QTemporaryDir cacheDirectory;
+  platform::qt::QtServices services;
+  platform::Services platformServices = services.Services();
+  showcase::TForm1 form;
+};
+
+QString Caption(QWidget& widget) {
+  if (auto* box = qobject_cast<QGroupBox*>(&widget)) return box->title();
+  if (auto* button = qobject_cast<QAbstractButton*>(&widget)) return button->text();
+  if (auto* label = qobject_cast<QLabel*>(&widget)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(&widget)) return edit->text();
+  return {};
+}
+
+TEST_F(FormTest, TheWindowHasItsDesignedPlaceSizeAndButtons) {
+  QWidget& window = Window();
+  EXPECT_EQ(window.windowTitle(), "QuorvaneV1.01");
+  EXPECT_EQ(window.size(), QSize(918, 510));
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.pos(), QPoint(354, 226));
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(FormTest, EveryControlStandsAtItsDesignWithItsCaption) {
+  for (const platform::ControlDesign& design : showcase::MainWindowControls()) {
+    if (design.kind == ControlKind::Timer) continue;
+    QWidget& widget = Widget(design.name);
+    EXPECT_EQ(widget.geometry(), QRect(design.left, design.top, design.width, design.height))
+        << design.name;
+    const QWidget* parent =
+        design.parent.empty() ? &Window() : services.desktop.Widget(design.parent);
+    EXPECT_EQ(widget.parentWidget(), parent) << design.name;
+    if (design.kind != ControlKind::Memo && design.kind != ControlKind::Browser) {
+      EXPECT_EQ(Caption(widget), FromGbk(design.caption)) << design.name;
+    }
+    EXPECT_TRUE(widget.isVisible()) << design.name;
+  }
+}
+
+TEST_F(FormTest, SettingsShowTheirDesignValuesAndTheRunLogStartsEmpty) {
+  const std::vector<std::pair<std::string, QString>> boxes = {{"Edit1", "1"},  {"Edit2", "12"},
+                                                              {"Edit3", "30"}, {"Edit4", ""},
+                                                              {"Edit5", "3"},  {"Edit6", "41"}};
+  for (const auto& [name, value] : boxes) {
+    EXPECT_EQ(As<QLineEdit>(name).text(), value) << name;
+    EXPECT_TRUE(Widget(name).isEnabled()) << name;
+  }
+  EXPECT_FALSE(As<QCheckBox>("CheckBox2").isChecked());
+  EXPECT_TRUE(Widget("CheckBox2").isEnabled());
+  for (const char* name : {"CheckBox3", "CheckBox4"}) {
+    EXPECT_FALSE(Widget(name).isEnabled()) << name;
+    EXPECT_FALSE(As<QCheckBox>(name).isChecked()) << name;
+  }
+  auto& memo = As<QPlainTextEdit>("Memo1");
+  EXPECT_TRUE(memo.toPlainText().isEmpty());
+  EXPECT_FALSE(memo.isReadOnly());
+  EXPECT_EQ(memo.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+  EXPECT_EQ(memo.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(form.run.CancelThreshold, 2190);
+}
+
+TEST_F(FormTest, CaptionsUseAnEightPointFontThatHasTheirChineseCharacters) {
+  QWidget& label = Widget("Label10");
+  EXPECT_EQ(label.font().pointSize(), 8);
+  const QFontMetrics metrics(label.font());
+  for (const QChar c : FromGbk(showcase::MainWindowControls().back().caption) +
+                           qobject_cast<QLabel*>(&label)->text()) {
+    EXPECT_TRUE(metrics.inFont(c)) << QFontInfo(label.font()).family().toStdString();
+  }
+}
+
+TEST_F(FormTest, MinimisingHidesTheWindowBehindAnIconThatALeftPressRestores) {
+  // What the title bar's button does through the window manager.
+  Window().setWindowState(Window().windowState() | Qt::WindowMinimized);
+
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_FALSE(Window().isMinimized());
+  auto icons = TrayIcons();
+  ASSERT_EQ(icons.size(), 1u);
+  EXPECT_EQ(icons[0]->toolTip(), "QuorvaneV1.01");
+  EXPECT_FALSE(icons[0]->icon().isNull());
+
+  for (const auto reason : {QSystemTrayIcon::Context, QSystemTrayIcon::MiddleClick}) {
+    emit icons[0]->activated(reason);
+    EXPECT_FALSE(Window().isVisible()) << reason;
+  }
+  emit icons[0]->activated(QSystemTrayIcon::Trigger);
+
+  EXPECT_TRUE(Window().isVisible());
+  EXPECT_FALSE(Window().isMinimized());
+  EXPECT_TRUE(TrayIcons().empty());
+}
+
+TEST_F(FormTest, TheStartButtonHidesAsTheMinimiseButtonDoes) {
+  As<QPushButton>("Button3").click();
+  EXPECT_FALSE(Window().isVisible());
+  EXPECT_EQ(TrayIcons().size(), 1u);
+
+  // A second hide adds no second icon.
+  Window().SendSysCommand(platform::qt::QtWindow::kMinimize, 0);
+  EXPECT_EQ(TrayIcons().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "LocalSite.h"
+#include "showcase/Hosts.h"
+
+// The maker's site on the loopback address with a notice that names this edition, so the
+// program starts without the new-edition message.
+class MakerSite {
+ public:
+  MakerSite();
+  showcase::Hosts Hosts() const;
+
+  LocalSite site;
+};

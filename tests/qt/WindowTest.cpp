@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/qt/QtWindow.h"
+
+namespace {
+
+using platform::qt::QtWindow;
+
+class WindowTest : public testing::Test {
+ protected:
+  WindowTest() : window(platform::WindowDesign{"caption", 10, 20, 300, 200}) {
+    window.SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
+      commands.emplace_back(command, lParam);
+    });
+    window.SetOnClose([this] { ++closes; });
+    window.Show();
+  }
+
+  void MinimiseFromTitleBar() { window.setWindowState(window.windowState() | Qt::WindowMinimized); }
+
+  QtWindow window;
+  std::vector<std::pair<std::uint32_t, std::intptr_t>> commands;
+  int closes = 0;
+};
+
+TEST_F(WindowTest, MinimisingAsksTheHandlerAndLeavesTheWindowAsItWasWhenTheHandlerDoesNothing) {
+  MinimiseFromTitleBar();
+
+  EXPECT_EQ(commands,
+            (std::vector<std::pair<std::uint32_t, std::intptr_t>>{{QtWindow::kMinimize, 0}}));
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(window.Visible());
+}
+
+TEST_F(WindowTest, AMinimiseThatTheHandlerPassesOnMinimises) {
+  window.SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
+    window.DefaultSysCommand(command, lParam);
+  });
+  MinimiseFromTitleBar();
+  EXPECT_TRUE(window.isMinimized());
+
+  window.Show();
+  EXPECT_FALSE(window.isMinimized());
+}
+
+TEST_F(WindowTest, SentCommandsReachTheHandlerBeforeTheSendReturns) {
+  window.SendSysCommand(QtWindow::kMinimize, 7);
+  window.SendSysCommand(QtWindow::kClose, 0);
+  EXPECT_EQ(commands, (std::vector<std::pair<std::uint32_t, std::intptr_t>>{
+                          {QtWindow::kMinimize, 7}, {QtWindow::kClose, 0}}));
+  EXPECT_EQ(closes, 0);
+}
+
+TEST_F(WindowTest, ClosingRunsTheCloseHandler) {
+  window.close();
+  EXPECT_EQ(closes, 1);
+  window.Show();
+  window.DefaultSysCommand(QtWindow::kClose, 0);
+  EXPECT_EQ(closes, 2);
+}
+
+TEST_F(WindowTest, TheTrayNotificationGoesToItsHandler) {
+  std::vector<std::pair<std::uintptr_t, std::intptr_t>> notes;
+  window.SetOnTrayNotify(
+      [&](std::uintptr_t wParam, std::intptr_t lParam) { notes.emplace_back(wParam, lParam); });
+  window.DeliverTrayNotify(0, 0x201);
+  EXPECT_EQ(notes, (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{0, 0x201}}));
+}
+
+}  // namespace
