@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,8 @@
 namespace {
 
 using cycletest::Item;
+using cycletest::kMinute;
+using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
 using sim::BrowserOperation;
@@ -20,19 +21,9 @@ using testing::IsEmpty;
 
 using Kind = sim::ShopAction::Kind;
 
-constexpr std::int64_t kMinute = 60000;
 const std::string kUnrecommendScript(sim::SellerCentre::kUnrecommendScript);
 const std::string kUnrecommendFallback = "javascript:submitAction('doupromoted')";
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
-
-// Cancel-pass lines of the pane: the pass's heading and its per-item lines.
-std::vector<std::u16string> CancelLines(const std::vector<std::u16string>& pane) {
-  std::vector<std::u16string> lines;
-  for (const std::u16string& line : pane) {
-    if (line.starts_with(u"：取消推荐")) lines.push_back(line);
-  }
-  return lines;
-}
 
 // Requested ids of the one unrecommend request the site received.
 std::vector<std::int64_t> UnrecommendRequested(const ShopCycle& cycle) {
@@ -67,10 +58,10 @@ TEST(CancelPass, CancelsEveryRowAtOrAboveTheLimitOf2190Minutes) {
   cycle.RunCycle();
 
   EXPECT_THAT(UnrecommendRequested(cycle), ElementsAre(1, 3, 6));
-  EXPECT_THAT(CancelLines(cycle.Pane()),
+  EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：取消推荐"),
               ElementsAre(u"：取消推荐", u"：取消推荐商品:exactly", u"：取消推荐商品:blanks",
                           u"：取消推荐商品:days only"));
-  EXPECT_THAT(CancelLines(cycle.LogFile()),
+  EXPECT_THAT(LinesStartingWith(cycle.LogFile(), u"：取消推荐"),
               ElementsAre(u"：取消推荐商品:exactly", u"：取消推荐商品:blanks",
                           u"：取消推荐商品:days only"));
   // The last row's time text stays for the recommend pass's lines.
@@ -87,7 +78,7 @@ TEST(CancelPass, NoRowAtTheLimitSubmitsNothing) {
 
   EXPECT_THAT(cycle.Requests(Kind::Unrecommend), IsEmpty());
   EXPECT_THAT(cycle.Browser().Scripts(), IsEmpty());
-  EXPECT_THAT(CancelLines(cycle.Pane()), ElementsAre(u"：取消推荐"));
+  EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：取消推荐"), ElementsAre(u"：取消推荐"));
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3));
 }
 
@@ -104,8 +95,8 @@ TEST(CancelPass, WorksSixtyRowsAndTicksTheLastOneAtInputSeventySix) {
   EXPECT_THAT(cycle.Boxes(), ElementsAre(u"error 236!"));
   EXPECT_EQ(cycle.form.run.CancelIndex, 60);
   // The row whose tick failed is still logged as cancelled.
-  EXPECT_EQ(CancelLines(cycle.Pane()).size(), 61u);
-  EXPECT_EQ(CancelLines(cycle.LogFile()).size(), 60u);
+  EXPECT_EQ(LinesStartingWith(cycle.Pane(), u"：取消推荐").size(), 61u);
+  EXPECT_EQ(LinesStartingWith(cycle.LogFile(), u"：取消推荐").size(), 60u);
 }
 
 TEST(CancelPass, TicksThatAllFailAreReportedAndTheFormIsStillSubmitted) {
@@ -116,7 +107,7 @@ TEST(CancelPass, TicksThatAllFailAreReportedAndTheFormIsStillSubmitted) {
   cycle.RunCycle();
 
   EXPECT_THAT(cycle.Boxes(), ElementsAre(u"error 236!", u"error 236!"));
-  EXPECT_THAT(CancelLines(cycle.LogFile()),
+  EXPECT_THAT(LinesStartingWith(cycle.LogFile(), u"：取消推荐"),
               ElementsAre(u"：取消推荐商品:item 1", u"：取消推荐商品:item 2"));
   EXPECT_THAT(UnrecommendRequested(cycle), IsEmpty());
   EXPECT_THAT(cycle.Browser().Scripts(), ElementsAre(kUnrecommendScript));
@@ -158,11 +149,9 @@ TEST(CancelPass, AFallbackThatFailsTooEndsTheHandlerWithoutItsReport) {
 TEST(CancelPass, AnUnwritableLogFileStopsThePassInsideTheQualifyingRow) {
   ShopCycle cycle;
   StockRecommended(cycle.shop, 2, u"6天");
-  cycle.Press();
-  cycle.loop.RunUntil([&] { return !cycle.form.run.LoginPending; }, kMinute);
+  cycle.PressAndLogIn();
   // The login line is in log.txt; the next line cannot be written.
-  std::filesystem::remove(cycle.directory.path() / "log.txt");
-  std::filesystem::create_directory(cycle.directory.path() / "log.txt");
+  cycle.MakeLogFileUnwritable();
   cycle.Settle();
 
   EXPECT_THAT(cycle.Pane(),
@@ -180,8 +169,7 @@ TEST(CancelPass, ATickDuringItsReportRestartsTheCycleAndThePassEndsOnWhatItFinds
   ShopCycle cycle;
   StockRecommended(cycle.shop, 3, u"6天");
   cycle.Browser().Failures().Fail(BrowserOperation::SetAttribute, "INPUT[17]");
-  cycle.Press();
-  cycle.loop.RunUntil([&] { return !cycle.form.run.LoginPending; }, kMinute);
+  cycle.PressAndLogIn();
   const std::int64_t tickAt = cycle.loop.Now() + 3 * kMinute;
   std::vector<bool> onSalePendingDuringBox;
   cycle.dialogs.whileOpen = [&](const sim::Dialogs::Box&) {
@@ -233,7 +221,7 @@ TEST(CancelPass, RowsWithoutTheirMarkersAreReadAsEmptyAndKept) {
     cycle.RunCycle();
 
     EXPECT_THAT(UnrecommendRequested(cycle), ElementsAreArray(c.cancelled));
-    EXPECT_EQ(CancelLines(cycle.Pane()).at(1), c.firstCancelLine);
+    EXPECT_EQ(LinesStartingWith(cycle.Pane(), u"：取消推荐").at(1), c.firstCancelLine);
     EXPECT_THAT(cycle.Boxes(), IsEmpty());
   }
 }

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,8 @@
 namespace {
 
 using cycletest::Item;
+using cycletest::kMinute;
+using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ReplaceInMarkup;
 using cycletest::ShopCycle;
@@ -25,7 +26,6 @@ using testing::Not;
 using Kind = sim::ShopAction::Kind;
 using BoxKind = sim::Dialogs::Box::Kind;
 
-constexpr std::int64_t kMinute = 60000;
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 
@@ -40,15 +40,6 @@ void Stock(sim::Shop& shop, int items, std::int32_t rowsPerPage, std::int32_t to
   shop.showcaseTotal = total;
   shop.items = PlainItems(1, items);
   shop.items[0] = Item(1, u"常青款", true, u"1天");
-}
-
-std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>& pane,
-                                              std::u16string_view head) {
-  std::vector<std::u16string> lines;
-  for (const std::u16string& line : pane) {
-    if (line.starts_with(head)) lines.push_back(line);
-  }
-  return lines;
 }
 
 // The items-on-sale pages the walk asked for by number, in order.
@@ -336,10 +327,8 @@ TEST(OnSaleWalk, AJumpWhoseScriptFailsTooEndsWithTheFailureAlone) {
 TEST(OnSaleWalk, AnUnwritableLogFileStopsTheWalkAtItsFirstCountLine) {
   ShopCycle cycle;
   Stock(cycle.shop, 6, 2, 20);
-  cycle.Press();
-  cycle.loop.RunUntil([&] { return !cycle.form.run.LoginPending; }, kMinute);
-  std::filesystem::remove(cycle.directory.path() / "log.txt");
-  std::filesystem::create_directory(cycle.directory.path() / "log.txt");
+  cycle.PressAndLogIn();
+  cycle.MakeLogFileUnwritable();
   cycle.Settle();
 
   EXPECT_THAT(cycle.Pane(),

@@ -10,6 +10,7 @@
 namespace {
 
 using cycletest::Item;
+using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
 using sim::BrowserOperation;
@@ -18,15 +19,6 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 using Kind = sim::ShopAction::Kind;
-
-// The recommend pass's per-item lines of the pane.
-std::vector<std::u16string> TickLines(const std::vector<std::u16string>& pane) {
-  std::vector<std::u16string> lines;
-  for (const std::u16string& line : pane) {
-    if (line.starts_with(u"：推荐第")) lines.push_back(line);
-  }
-  return lines;
-}
 
 // One page of five rows; rows 2 and 4 are not recommended yet, one slot is free.
 void StockFiveRows(sim::Shop& shop) {
@@ -95,7 +87,7 @@ TEST(RecommendPass, TheKeywordFilterDecidesWhichRowsAreCollected) {
       expected.push_back(u"：推荐第" + showcase::GbkToUtf16(line.substr(0, colon)) + u"个商品:" +
                          showcase::GbkToUtf16(line.substr(colon + 1)));
     }
-    EXPECT_THAT(TickLines(cycle.Pane()), ElementsAreArray(expected));
+    EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：推荐第"), ElementsAreArray(expected));
   }
 }
 
@@ -136,7 +128,7 @@ TEST(RecommendPass, ARowThatNeitherRouteTicksEndsTheHandlerBeforeTheButton) {
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
   EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
   // Rows 5 and 4 were ticked and logged; nothing was pressed and the walk went no further.
-  EXPECT_THAT(TickLines(cycle.Pane()),
+  EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：推荐第"),
               ElementsAre(u"：推荐第5个商品:item 5", u"：推荐第4个商品:item 4"));
   EXPECT_EQ(cycle.Pane().back(), u"：还剩余7个橱窗位");
   EXPECT_EQ(cycle.form.run.RemainingSlots, 6);
@@ -153,7 +145,7 @@ TEST(RecommendPass, RowsBeyondTheFiftiethAreNeverTicked) {
 
   cycle.RunCycle();
 
-  const std::vector<std::u16string> ticks = TickLines(cycle.Pane());
+  const std::vector<std::u16string> ticks = LinesStartingWith(cycle.Pane(), u"：推荐第");
   ASSERT_EQ(ticks.size(), 49u);
   EXPECT_EQ(ticks.front(), u"：推荐第50个商品:item 50");
   EXPECT_EQ(ticks.back(), u"：推荐第2个商品:item 2");

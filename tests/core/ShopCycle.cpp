@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <regex>
 #include <stdexcept>
 #include <string_view>
@@ -27,6 +29,14 @@ std::vector<std::u16string> MessagesAfterStamps(const std::vector<std::string>& 
 }
 
 }  // namespace
+
+std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>& lines,
+                                              std::u16string_view head) {
+  std::vector<std::u16string> found;
+  std::ranges::copy_if(lines, std::back_inserter(found),
+                       [head](const std::u16string& line) { return line.starts_with(head); });
+  return found;
+}
 
 sim::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted,
                    const std::u16string& remainingTime) {
@@ -84,6 +94,18 @@ void ShopCycle::Settle() {
 void ShopCycle::RunCycle(const std::string& pageBox) {
   Press(pageBox);
   Settle();
+}
+
+void ShopCycle::PressAndLogIn() {
+  Press();
+  if (!loop.RunUntil([this] { return !form.run.LoginPending; }, kSettleMs)) {
+    throw std::logic_error("the login block never passed");
+  }
+}
+
+void ShopCycle::MakeLogFileUnwritable() {
+  std::filesystem::remove(directory.path() / "log.txt");
+  std::filesystem::create_directory(directory.path() / "log.txt");
 }
 
 std::vector<std::u16string> ShopCycle::Pane() const {

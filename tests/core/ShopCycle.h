@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ScopedCurrentDirectory.h"
@@ -24,6 +25,8 @@
 #include "showcase/Unit1.h"
 
 namespace cycletest {
+
+constexpr std::int64_t kMinute = 60000;  // ms
 
 // An item of the shop; promoted items carry their remaining listing time.
 sim::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted = false,
@@ -50,6 +53,10 @@ class EditedSite : public sim::Site {
 // Replaces the first occurrence of from in the page's mark-up; a test error when missing.
 void ReplaceInMarkup(sim::Page& page, const std::string& from, const std::string& to);
 
+// The lines that begin with head, in order.
+std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>& lines,
+                                              std::u16string_view head);
+
 // The main window over the simulated seller centre of one shop, built and started up in a
 // fresh current directory of its own. Tests change the shop, press the button, let the loop
 // run and look at the shop, the run-log pane, log.txt and the boxes.
@@ -68,6 +75,10 @@ class ShopCycle {
   void Settle();
   // Press, then settle: one whole cycle on the shop as it stands.
   void RunCycle(const std::string& pageBox = "41");
+  // Presses and runs the loop up to the moment the login block has passed.
+  void PressAndLogIn();
+  // A directory in the place of log.txt: every later line fails to be written.
+  void MakeLogFileUnwritable();
 
   // The pane's and log.txt's messages, each line checked for its time stamp and cut after it.
   std::vector<std::u16string> Pane() const;

@@ -10,6 +10,7 @@
 namespace {
 
 using cycletest::Item;
+using cycletest::kMinute;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
 using testing::Contains;
@@ -17,7 +18,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr std::int64_t kMinute = 60000;
 const std::string kLoginTarget = sim::LoginTargetAddress(ShopCycle::kHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
@@ -210,7 +210,7 @@ TEST(WholeCycle, AFailedTickIsReportedAndTheTimerGoesOn) {
 TEST(WholeCycle, AnUnwritableLogFileStopsTheLoginBlockAfterItsPaneLine) {
   ShopCycle cycle;
   StockOnePage(cycle.shop, 2, 2);
-  std::filesystem::create_directory(cycle.directory.path() / "log.txt");
+  cycle.MakeLogFileUnwritable();
 
   cycle.RunCycle();
 
