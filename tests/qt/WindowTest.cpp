@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <utility>
 #include <vector>
 
@@ -68,6 +70,15 @@ TEST_F(WindowTest, TheTrayNotificationGoesToItsHandler) {
       [&](std::uintptr_t wParam, std::intptr_t lParam) { notes.emplace_back(wParam, lParam); });
   window.DeliverTrayNotify(0, 0x201);
   EXPECT_EQ(notes, (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{0, 0x201}}));
+}
+
+TEST_F(WindowTest, TheLoopEndingWithoutACloseIsTheWindowsDestruction) {
+  int destroys = 0;
+  window.SetOnDestroy([&] { ++destroys; });
+  QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+  QCoreApplication::exec();
+  EXPECT_EQ(destroys, 1);
+  EXPECT_EQ(closes, 0);
 }
 
 }  // namespace
