@@ -103,6 +103,58 @@ TEST(RecommendPass, WithoutAThirdButtonThePageFunctionRecommends) {
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 3, 4, 5));
 }
 
+TEST(RecommendPass, APageFunctionThatFailsTooEndsTheHandlerWithoutItsReport) {
+  ShopCycle cycle;
+  StockFiveRows(cycle.shop);
+  cycle.shop.onSaleMarkers.recommendButton = false;
+  cycle.Browser().Failures().Fail(BrowserOperation::Navigate, "javascript:doPromoted()");
+
+  cycle.RunCycle();
+
+  ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  // The walk's last-slot end never came: the pass had already set the walk going again.
+  EXPECT_EQ(cycle.Pane().back(), u"：还剩余0个橱窗位");
+  EXPECT_TRUE(cycle.form.run.OnSalePagePending);
+  EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 3, 5));
+}
+
+TEST(RecommendPass, RowsWithoutTheirMarkersAreNotTicked) {
+  struct Case {
+    const char* name;
+    std::u16string from;
+    std::u16string to;
+    std::vector<std::int64_t> promoted;
+  };
+  const std::vector<Case> cases = {
+      {"no end marker after the last row",
+       u"id=5\" target=_blank>编辑宝贝</A>",
+       u"id=5\" target=_blank>编辑</A>",
+       {1, 2, 3, 4}},
+      {"an end marker ahead of the rows",
+       u"<TABLE class=goods-list>",
+       u"编辑宝贝</A><TABLE class=goods-list>",
+       {1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShopCycle cycle;
+    StockFiveRows(cycle.shop);
+    cycle.shop.items[4] = Item(5, u"五号");
+    cycle.shop.showcaseTotal = 10;
+    cycle.site.edit = [&](sim::Page& page) {
+      if (page.address.starts_with(showcase::OnSaleListAddress(ShopCycle::kHosts))) {
+        cycletest::ReplaceInMarkup(page, showcase::Utf16ToGbk(c.from), showcase::Utf16ToGbk(c.to));
+      }
+    };
+
+    cycle.RunCycle();
+
+    EXPECT_THAT(cycle.PromotedIds(), ElementsAreArray(c.promoted));
+    EXPECT_THAT(cycle.Boxes(), IsEmpty());
+  }
+}
+
 TEST(RecommendPass, ARowThatCannotBeFoundByIdIsTickedThroughTheDocumentCollection) {
   ShopCycle cycle;
   StockFiveRows(cycle.shop);
