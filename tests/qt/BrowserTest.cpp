@@ -71,6 +71,10 @@ TEST_F(BrowserTest, AFailedLoadStillEndsInADownloadComplete) {
   rig.browser.Navigate(U16(refused));
   EXPECT_TRUE(QTest::qWaitFor([&] { return rig.downloads == 1; }, 10000));
   EXPECT_EQ(rig.browser.ReadyState(), platform::kReadyStateComplete);
+  // The engine's own error page is no second download, and no server sent it.
+  QTest::qWait(300);
+  EXPECT_EQ(rig.downloads, 1);
+  EXPECT_EQ(rig.browser.CurrentDocument()->SaveSource(), "");
 }
 
 TEST_F(BrowserTest, NoDocumentBeforeTheFirstNavigation) {
@@ -120,6 +124,19 @@ TEST_F(BrowserTest, SavedSourceFollowsTheDocumentShown) {
   rig.Load(site.Address("/b.htm"));
 
   EXPECT_EQ(document->SaveSource(), "<html><body>b</body></html>");
+}
+
+TEST_F(BrowserTest, APagesSynchronousRequestGetsItsAnswerBeforeItReturns) {
+  site.Page("/page.htm", "<html><body></body></html>");
+  site.Page("/answer.txt", "forty-two", "text/plain");
+  rig.Load(site.Address("/page.htm"));
+
+  rig.browser.CurrentDocument()->ExecScript(
+      u"var request = new XMLHttpRequest(); request.open('GET', '/answer.txt', false);"
+      u"request.send(); document.title = request.status + ' ' + request.responseText;",
+      u"JavaScript");
+
+  EXPECT_EQ(rig.view.page()->mainFrame()->title(), "200 forty-two");
 }
 
 class DocumentTest : public BrowserTest {
