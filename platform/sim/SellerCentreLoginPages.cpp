@@ -17,8 +17,9 @@ Page RenderSellerHomePage(const showcase::Hosts& hosts) {
   return page.Finish();
 }
 
-Page RenderLoginPage(const showcase::Hosts& hosts) {
+Page RenderLoginPage(const showcase::Hosts& hosts, std::string_view refusal) {
   MarkupWriter page(Utf16ToGbk(u"登录"));
+  if (!refusal.empty()) page.Element("P", {{"class", "error"}}, refusal);
   page.Open("FORM", {{"id", "J_Login"},
                      {"name", "loginForm"},
                      {"action", LoginTargetAddress(hosts)},

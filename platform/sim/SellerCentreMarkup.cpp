@@ -55,11 +55,7 @@ bool IsScriptReachable(std::string_view tag) {
 MarkupWriter::MarkupWriter(std::string_view title, std::string_view script) {
   markup_ = "<HTML><HEAD>";
   Element("TITLE", {}, title);
-  if (!script.empty()) {
-    Open("SCRIPT", {{"language", "javascript"}});
-    markup_ += script;  // script text stands as written
-    Close("SCRIPT");
-  }
+  if (!script.empty()) Script(script);
   markup_ += "</HEAD>\n";
   Open("BODY");
 }
@@ -108,6 +104,12 @@ void MarkupWriter::Comment(std::string_view text) {
   markup_ += "<!--";
   markup_ += text;
   markup_ += "-->";
+}
+
+void MarkupWriter::Script(std::string_view code) {
+  Open("SCRIPT", {{"language", "javascript"}});
+  markup_ += code;
+  Close("SCRIPT");
 }
 
 Page MarkupWriter::Finish() {

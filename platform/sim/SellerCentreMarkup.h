@@ -30,6 +30,8 @@ class MarkupWriter {
                std::string_view text);
   void Text(std::string_view text);
   void Comment(std::string_view text);
+  // A SCRIPT element; its code stands as written, so it must not hold "</".
+  void Script(std::string_view code);
 
   // Closes BODY and HTML.
   Page Finish();

@@ -3,6 +3,7 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
+#include "platform/sim/SellerCentreScripts.h"
 #include "showcase/Gbk.h"
 
 namespace sim {
@@ -19,7 +20,7 @@ std::string PageScript(const Shop& shop, const showcase::Hosts& hosts) {
   script +=
       "function doPromoted(){document.itemForm.event_submit_do_promoted.value=\"anything\";"
       "document.itemForm.submit();}\n";
-  return script;
+  return script + std::string(kPostSynchronouslyScript);
 }
 
 void WriteSlotCounts(MarkupWriter& page, const Shop& shop) {
@@ -71,9 +72,10 @@ void WritePagingForm(MarkupWriter& page, const Shop& shop, const showcase::Hosts
                      {"method", "get"}});
   page.Text(Utf16ToGbk(u"共") + std::to_string(shop.PageCount()) + Utf16ToGbk(u"页 第"));
   if (shop.onSaleMarkers.pagingField) {
+    // Named after the query field that the list reads its page number from.
     page.Open(
         "INPUT",
-        {{"id", "pageNO"}, {"name", "pageNO"}, {"value", std::to_string(number)}, {"size", "3"}});
+        {{"id", "pageNO"}, {"name", "page"}, {"value", std::to_string(number)}, {"size", "3"}});
   }
   page.Text(Utf16ToGbk(u"页 "));
   page.Open("INPUT", {{"id", "Submit22"},
@@ -95,12 +97,16 @@ Page RenderOnSalePage(const Shop& shop, const showcase::Hosts& hosts, std::int32
   writer.Open("INPUT",
               {{"type", "hidden"}, {"name", "action"}, {"value", "goods/goods_item_action"}});
   writer.Open("INPUT", {{"type", "hidden"}, {"name", "event_submit_do_promoted"}, {"value", ""}});
+  // TBODY written out, as the browser's parser would add it.
   writer.Open("TABLE", {{"class", "goods-list"}});
+  writer.Open("TBODY");
   writer.Text("\n");
   for (const ShopItem& item : shop.OnSalePage(page)) WriteRow(writer, item, hosts);
+  writer.Close("TBODY");
   writer.Close("TABLE");
   WriteButtons(writer, shop);
   writer.Close("FORM");
+  writer.Script(SubmitSynchronouslyScript("itemForm"));
   WritePagingForm(writer, shop, hosts, page);
   return writer.Finish();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/sim/Page.h"
 #include "platform/sim/Shop.h"
@@ -13,8 +14,9 @@ namespace sim {
 
 // The seller's own page at the login target, which lists "出售中的宝贝".
 Page RenderSellerHomePage(const showcase::Hosts& hosts);
-// What the login target and the item lists show to a seller who is not logged in.
-Page RenderLoginPage(const showcase::Hosts& hosts);
+// What the login target and the item lists show to a seller who is not logged in, with the
+// reason (GBK) when a login was refused.
+Page RenderLoginPage(const showcase::Hosts& hosts, std::string_view refusal = {});
 // Page number page of the items-on-sale list (already within the list's pages).
 Page RenderOnSalePage(const Shop& shop, const showcase::Hosts& hosts, std::int32_t page);
 Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts);

@@ -4,6 +4,7 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
+#include "platform/sim/SellerCentreScripts.h"
 #include "showcase/Gbk.h"
 
 namespace sim {
@@ -11,7 +12,7 @@ namespace {
 
 using showcase::Utf16ToGbk;
 
-constexpr std::string_view kScript =
+constexpr std::string_view kSubmitAction =
     "function submitAction(a){document.ListForm.elements['action'].value="
     "\"goods/goods_item_action\";document.ListForm.event_submit_do_unrecommend.value=a;"
     "document.ListForm.submit();}\n";
@@ -63,7 +64,8 @@ void WriteRow(MarkupWriter& page, const ShopItem& item, const showcase::Hosts& h
 }  // namespace
 
 Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts) {
-  MarkupWriter page(Utf16ToGbk(u"橱窗推荐宝贝"), kScript);
+  MarkupWriter page(Utf16ToGbk(u"橱窗推荐宝贝"),
+                    std::string(kSubmitAction) + std::string(kPostSynchronouslyScript));
   WriteSearchForm(page, hosts);
   page.Open("FORM", {{"id", "ListForm"},
                      {"name", "ListForm"},
@@ -72,7 +74,9 @@ Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts) {
   for (const std::string_view field : kListFormFields) {
     page.Open("INPUT", {{"type", "hidden"}, {"name", std::string(field)}, {"value", ""}});
   }
+  // TBODY written out, as the browser's parser would add it.
   page.Open("TABLE", {{"class", "data-list"}});
+  page.Open("TBODY");
   page.Open("TR", {{"class", "data-hd"}});
   page.Open("TH");
   page.Open("INPUT", {{"id", "selectAll"}, {"type", "checkbox"}, {"name", "selectAll"}});
@@ -83,8 +87,10 @@ Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts) {
   page.Close("TR");
   page.Text("\n");
   for (const ShopItem& item : shop.PromotedItems()) WriteRow(page, item, hosts);
+  page.Close("TBODY");
   page.Close("TABLE");
   page.Close("FORM");
+  page.Script(SubmitSynchronouslyScript("ListForm"));
   return page.Finish();
 }
 

@@ -1,0 +1,43 @@
+#include "ListPost.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+constexpr std::string_view kAction = "goods/goods_item_action";
+constexpr const char* kTicked = "selectedIds";
+
+std::variant<std::int64_t, Refusal> ItemId(const std::string& text, const sim::Shop& shop) {
+  std::int64_t id = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return Refusal{400, "an item id is a number, not '" + text + "'"};
+  }
+  if (std::ranges::find(shop.items, id, &sim::ShopItem::id) == shop.items.end()) {
+    return Refusal{404, "no item " + text};
+  }
+  return id;
+}
+
+}  // namespace
+
+std::variant<std::vector<std::int64_t>, Refusal> ReadTickedIds(const httplib::Request& request,
+                                                               std::string_view eventField,
+                                                               const sim::Shop& shop) {
+  if (!request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+    return Refusal{400, "not a form post"};
+  }
+  if (request.get_param_value("action") != kAction) {
+    return Refusal{400, "action is not " + std::string(kAction)};
+  }
+  const std::string event(eventField);
+  if (request.get_param_value(event.c_str()).empty()) return Refusal{400, event + " is not set"};
+  std::vector<std::int64_t> ids;
+  for (std::size_t i = 0; i < request.get_param_value_count(kTicked); ++i) {
+    auto id = ItemId(request.get_param_value(kTicked, i), shop);
+    if (auto* refusal = std::get_if<Refusal>(&id)) return std::move(*refusal);
+    ids.push_back(std::get<std::int64_t>(id));
+  }
+  return ids;
+}

@@ -1,0 +1,173 @@
+#include "SellerCentreServer.h"
+
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <utility>
+
+#include "ListPost.h"
+#include "ShopJson.h"
+#include "platform/sim/SellerCentreAddresses.h"
+#include "platform/sim/SellerCentrePages.h"
+#include "showcase/Gbk.h"
+
+namespace {
+
+constexpr const char* kHtml = "text/html; charset=gbk";
+constexpr const char* kText = "text/plain; charset=utf-8";
+
+// The route pattern that matches exactly the path of an address of ours.
+std::string PathPattern(const std::string& address) {
+  const std::size_t path = address.find('/', std::string_view("http://").size());
+  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+  return std::regex_replace(address.substr(path), special, R"(\$&)");
+}
+
+void SendPage(httplib::Response& response, const sim::Page& page, int status = 200) {
+  response.status = status;
+  response.set_content(page.markup, kHtml);
+}
+
+void Refuse(httplib::Response& response, const Refusal& refusal) {
+  response.status = refusal.status;
+  response.set_content(refusal.reason + "\n", kText);
+}
+
+// The page number that the list is asked for: 1 when the query names none.
+std::optional<std::int32_t> RequestedPage(const httplib::Request& request) {
+  if (!request.has_param("page")) return 1;
+  const std::string text = request.get_param_value("page");
+  std::int32_t page = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return page;
+}
+
+}  // namespace
+
+SellerCentreServer::SellerCentreServer(sim::Shop shop, std::string password)
+    : password_(std::move(password)), shop_(std::move(shop)) {
+  // The library's default shares a port with another server, which would split the sessions
+  // between the two; a port in use must be refused instead.
+  http_.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+}
+
+int SellerCentreServer::Bind(int port) {
+  constexpr const char* kLoopback = "127.0.0.1";
+  const int bound = port == 0 ? http_.bind_to_any_port(kLoopback)
+                              : (http_.bind_to_port(kLoopback, port) ? port : -1);
+  if (bound <= 0) return -1;
+  const std::string host = std::string(kLoopback) + ":" + std::to_string(bound);
+  hosts_ = {host, host, host};
+  shop_.notice.startPage = sim::MakerHomeAddress(hosts_);
+  Route();
+  return bound;
+}
+
+bool SellerCentreServer::Listen() {
+  return http_.listen_after_bind();
+}
+
+void SellerCentreServer::Stop() {
+  http_.stop();
+}
+
+void SellerCentreServer::Route() {
+  using Request = httplib::Request;
+  using Response = httplib::Response;
+  http_.Get(PathPattern(sim::MakerHomeAddress(hosts_)), [this](const Request&, Response& response) {
+    SendPage(response, sim::RenderMakerHomePage(hosts_));
+  });
+  http_.Get(PathPattern(sim::NoticeAddress(hosts_)), [this](const Request&, Response& response) {
+    const std::lock_guard lock(mutex_);
+    SendPage(response, sim::RenderNoticePage(shop_.notice));
+  });
+  http_.Get(PathPattern(sim::UpdateAddress(hosts_)), [](const Request&, Response& response) {
+    response.set_content(*sim::RenderUpdateDownload().source, "application/octet-stream");
+  });
+  const std::string loginTarget = PathPattern(sim::LoginTargetAddress(hosts_));
+  http_.Get(loginTarget, [this](const Request& r, Response& s) { ServeLoginTarget(r, s); });
+  http_.Post(loginTarget, [this](const Request& r, Response& s) { LogIn(r, s); });
+  const std::string recommended = PathPattern(showcase::RecommendedListAddress(hosts_));
+  http_.Get(recommended, [this](const Request& r, Response& s) { ServeRecommendedList(r, s); });
+  http_.Post(recommended, [this](const Request& r, Response& s) {
+    ApplyListPost(r, s, "event_submit_do_unrecommend",
+                  [this](const std::vector<std::int64_t>& ids) { shop_.Unrecommend(ids); });
+  });
+  const std::string onSale = PathPattern(showcase::OnSaleListAddress(hosts_));
+  http_.Get(onSale, [this](const Request& r, Response& s) { ServeOnSaleList(r, s); });
+  http_.Post(onSale, [this](const Request& r, Response& s) {
+    ApplyListPost(r, s, "event_submit_do_promoted",
+                  [this](const std::vector<std::int64_t>& ids) { shop_.Recommend(ids); });
+  });
+  http_.Get("/shop\\.json", [this](const Request&, Response& response) {
+    const std::lock_guard lock(mutex_);
+    response.set_content(ShopJson(shop_), "application/json");
+  });
+  // Only requests that no route took come here without a body.
+  http_.set_error_handler([](const Request& request, Response& response) {
+    if (response.body.empty()) response.set_content("no page " + request.path + "\n", kText);
+  });
+}
+
+void SellerCentreServer::ServeLoginTarget(const httplib::Request& request,
+                                          httplib::Response& response) {
+  SendPage(response, sessions_.IsOpen(request) ? sim::RenderSellerHomePage(hosts_)
+                                               : sim::RenderLoginPage(hosts_));
+}
+
+void SellerCentreServer::LogIn(const httplib::Request& request, httplib::Response& response) {
+  if (request.get_param_value("TPL_password") != password_) {
+    SendPage(response,
+             sim::RenderLoginPage(hosts_, showcase::Utf16ToGbk(u"密码不正确，请重新输入。")), 403);
+    return;
+  }
+  response.set_header("Set-Cookie", sessions_.Open());
+  response.set_redirect(sim::LoginTargetAddress(hosts_), 303);
+}
+
+bool SellerCentreServer::RequireSession(const httplib::Request& request,
+                                        httplib::Response& response) {
+  if (sessions_.IsOpen(request)) return true;
+  if (request.method == "GET") {
+    SendPage(response, sim::RenderLoginPage(hosts_), 403);
+  } else {
+    Refuse(response, {403, "not logged in"});
+  }
+  return false;
+}
+
+void SellerCentreServer::ServeRecommendedList(const httplib::Request& request,
+                                              httplib::Response& response) {
+  if (!RequireSession(request, response)) return;
+  const std::lock_guard lock(mutex_);
+  SendPage(response, sim::RenderRecommendedPage(shop_, hosts_));
+}
+
+void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
+                                         httplib::Response& response) {
+  if (!RequireSession(request, response)) return;
+  const std::optional<std::int32_t> page = RequestedPage(request);
+  if (!page) return Refuse(response, {400, "page is a number"});
+  const std::lock_guard lock(mutex_);
+  SendPage(response, sim::RenderOnSalePage(shop_, hosts_, shop_.ClampPage(*page)));
+}
+
+template <class Change>
+void SellerCentreServer::ApplyListPost(const httplib::Request& request, httplib::Response& response,
+                                       const char* eventField, Change change) {
+  if (!RequireSession(request, response)) return;
+  const std::lock_guard lock(mutex_);
+  auto ticked = ReadTickedIds(request, eventField, shop_);
+  if (const Refusal* refusal = std::get_if<Refusal>(&ticked)) return Refuse(response, *refusal);
+  change(std::get<std::vector<std::int64_t>>(ticked));
+  const sim::ShopAction& done = shop_.received.back();
+  const nlohmann::json answer = {{"requested", done.requested}, {"applied", done.applied}};
+  response.set_content(answer.dump(), "application/json");
+}

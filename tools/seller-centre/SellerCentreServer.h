@@ -1,0 +1,45 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <mutex>
+#include <string>
+
+#include "Sessions.h"
+#include "platform/sim/Page.h"
+#include "platform/sim/Shop.h"
+#include "showcase/Hosts.h"
+
+// The maker's site and the seller centre of one shop over HTTP on 127.0.0.1, with the pages
+// that the simulation renders, so the program reads here what it reads in the simulation.
+class SellerCentreServer {
+ public:
+  // password: GBK, as the login page's form posts it.
+  SellerCentreServer(sim::Shop shop, std::string password);
+
+  // Binds to port (0: any free port); gives the port, or -1 when it cannot be had.
+  int Bind(int port);
+  // Serves until Stop(); false when it could not.
+  bool Listen();
+  void Stop();
+
+ private:
+  void Route();
+  void ServeLoginTarget(const httplib::Request& request, httplib::Response& response);
+  void LogIn(const httplib::Request& request, httplib::Response& response);
+  void ServeRecommendedList(const httplib::Request& request, httplib::Response& response);
+  void ServeOnSaleList(const httplib::Request& request, httplib::Response& response);
+  // Applies a list form's post to the shop with change, which gives the ids it changed.
+  template <class Change>
+  void ApplyListPost(const httplib::Request& request, httplib::Response& response,
+                     const char* eventField, Change change);
+  // False, after answering with the login page, when the request has no session.
+  bool RequireSession(const httplib::Request& request, httplib::Response& response);
+
+  httplib::Server http_;
+  Sessions sessions_;
+  std::string password_;
+  showcase::Hosts hosts_;
+  std::mutex mutex_;  // guards shop_
+  sim::Shop shop_;
+};

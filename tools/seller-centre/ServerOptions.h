@@ -1,0 +1,21 @@
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// What the loopback seller centre's command line sets: where it listens, the seller's
+// password and the shop it starts with.
+struct ServerOptions {
+  int port = 8808;  // 0: any free port
+  std::string password;
+  std::int32_t items = 45;
+  std::int32_t slots = 10;
+  std::int32_t rowsPerPage = 20;
+  std::vector<std::int64_t> promoted;
+  std::vector<std::string> remaining;  // "ID=TIME", TIME such as 1天12时30分
+  std::string edition = "V1.01";
+};
+
+void AddOptions(CLI::App& app, ServerOptions& options);

@@ -1,0 +1,18 @@
+#include "ShopJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Utf8.h"
+
+std::string ShopJson(const sim::Shop& shop) {
+  nlohmann::json items = nlohmann::json::array();
+  for (const sim::ShopItem& item : shop.items) {
+    items.push_back({{"id", item.id},
+                     {"title", GbkToUtf8(item.title)},
+                     {"promoted", item.promoted},
+                     {"remainingTime", GbkToUtf8(item.remainingTime)}});
+  }
+  const nlohmann::json view = {
+      {"total", shop.showcaseTotal}, {"used", shop.UsedSlots()}, {"items", items}};
+  return view.dump(2);
+}

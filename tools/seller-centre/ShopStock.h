@@ -1,0 +1,8 @@
+#pragma once
+
+#include "ServerOptions.h"
+#include "platform/sim/Shop.h"
+
+// The shop that the command line describes. Raises std::invalid_argument for an item number
+// outside the shop or a remaining time that is not "ID=TIME".
+sim::Shop StockShop(const ServerOptions& options);
