@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ScopedCurrentDirectory.h"
+#include "ServerProcess.h"
+#include "platform/Services.h"
+#include "platform/qt/QtServices.h"
+#include "showcase/Unit1.h"
+
+class QWebView;
+
+// Takes the addresses that the program hands to the desktop's browser, for the life of the
+// object.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  UrlRecorder();
+  ~UrlRecorder() override;
+  const std::vector<std::string>& Urls() const { return urls_; }
+
+ public slots:
+  void Open(const QUrl& url);
+
+ private:
+  std::vector<std::string> urls_;
+};
+
+// The program's main window, offscreen, built as the program builds it but on the loopback
+// seller centre, in a current directory of its own. Message boxes are read and closed as
+// they open.
+class RealWindow {
+ public:
+  explicit RealWindow(const ServerProcess& server);
+
+  // Runs the event loop until done holds or the time is up; gives done().
+  static bool RunUntil(const std::function<bool()>& done, int milliseconds = 30000);
+
+  // Waits until the notice has been read; the program has then sent the working browser to
+  // the notice's start page, and a later navigation replaces that one.
+  void WaitForNotice();
+  void Type(const std::string& edit, const std::string& text);
+  void Tick(const std::string& checkBox);
+  void Click(const std::string& button);
+  bool Enabled(const std::string& control) const;
+
+  // The working browser: navigates to the path on the server and waits for the page.
+  void Load(const std::string& path);
+  // The working browser's page, as the program reads it, once it holds marker; empty when no
+  // such page came.
+  std::string PageWith(const std::u16string& marker);
+  // Fills the login form that the working browser shows and submits it through the page.
+  void LogInThroughPage();
+
+  // Texts in UTF-8: the messages of the run-log pane and of log.txt, each without its time
+  // stamp; the boxes shown; the addresses handed to the desktop's browser.
+  std::vector<std::string> Pane() const;
+  std::vector<std::string> LogFile() const;
+  const std::vector<std::string>& Boxes() const { return boxes_; }
+  const std::vector<std::string>& OpenedUrls() const { return urls_.Urls(); }
+
+  const ServerProcess& server;
+  testing_support::ScopedCurrentDirectory directory;
+  QTemporaryDir cacheDirectory;
+  platform::qt::QtServices qt;
+  platform::Services services;
+  showcase::TForm1 form;
+
+ private:
+  QWebView& WorkingView() const;
+
+  UrlRecorder urls_;
+  QTimer boxCloser_;
+  std::vector<std::string> boxes_;
+};
