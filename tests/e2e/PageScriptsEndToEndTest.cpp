@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RealWindow.h"
+#include "ServerProcess.h"
+#include "platform/PlatformError.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+const std::string kRecommended = "/auction/goods/goods_recommend_item.htm";
+const std::string kOnSale = "/auction/goods/goods_on_sale.htm";
+
+void TickRow(platform::Document& document, const std::u16string& id) {
+  document.ElementById(u"selectedIds:" + id)->SetAttribute(u"checked", u"true", 0);
+}
+
+// The program leaves the page in the same call in which it runs a page function, so the shop
+// must have changed by the time the function returns: the checks below run no event between.
+TEST(EndToEnd, ThePageFunctionsReachTheServerBeforeTheyReturn) {
+  ServerProcess server(
+      {"--items", "7", "--slots", "4", "--rows-per-page", "3", "--promoted", "2,5"});
+  RealWindow window(server);
+  window.WaitForNotice();
+  window.Load("/seller_admin.htm");
+  window.LogInThroughPage();
+  ASSERT_FALSE(window.PageWith(u"出售中的宝贝").empty());
+  platform::Browser& browser = *window.form.WebBrowser1;
+
+  window.Load(kRecommended);
+  TickRow(*browser.CurrentDocument(), u"5");
+  browser.CurrentDocument()->ExecScript(u"submitAction('doupromoted')", u"JavaScript");
+  EXPECT_THAT(server.PromotedIds(), ElementsAre(2));
+
+  window.Load(kOnSale + "?page=2");
+  TickRow(*browser.CurrentDocument(), u"4");
+  TickRow(*browser.CurrentDocument(), u"6");
+  browser.Navigate(u"javascript:doPromoted()");
+  EXPECT_THAT(server.PromotedIds(), ElementsAre(2, 4, 6));
+  EXPECT_FALSE(window.PageWith(u"已使用<B>(3)</B>").empty()) << "the page reloads";
+
+  browser.Navigate(u"javascript:gotoPage(\"3\")");
+  EXPECT_FALSE(window.PageWith(u"id=selectedIds:7 ").empty()) << "the page asked for";
+
+  // A post that the server refuses fails in the page, where the program's guard sees it.
+  EXPECT_THROW(browser.CurrentDocument()->ExecScript(
+                   u"document.itemForm.elements['action'].value='goods/other';"
+                   u"document.itemForm.submit();",
+                   u"JavaScript"),
+               platform::PlatformError);
+  EXPECT_THAT(server.PromotedIds(), ElementsAre(2, 4, 6));
+}
+
+}  // namespace
