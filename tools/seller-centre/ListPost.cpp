@@ -1,7 +1,9 @@
 #include "ListPost.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
+
+#include "WholeNumber.h"
 
 namespace {
 
@@ -9,15 +11,12 @@ constexpr std::string_view kAction = "goods/goods_item_action";
 constexpr const char* kTicked = "selectedIds";
 
 std::variant<std::int64_t, Refusal> ItemId(const std::string& text, const sim::Shop& shop) {
-  std::int64_t id = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    return Refusal{400, "an item id is a number, not '" + text + "'"};
-  }
-  if (std::ranges::find(shop.items, id, &sim::ShopItem::id) == shop.items.end()) {
+  const std::optional<std::int64_t> id = WholeNumber<std::int64_t>(text);
+  if (!id) return Refusal{400, "an item id is a number, not '" + text + "'"};
+  if (std::ranges::find(shop.items, *id, &sim::ShopItem::id) == shop.items.end()) {
     return Refusal{404, "no item " + text};
   }
-  return id;
+  return *id;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "SellerCentreServer.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
@@ -8,6 +7,7 @@
 
 #include "ListPost.h"
 #include "ShopJson.h"
+#include "WholeNumber.h"
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentrePages.h"
 #include "showcase/Gbk.h"
@@ -37,13 +37,7 @@ void Refuse(httplib::Response& response, const Refusal& refusal) {
 // The page number that the list is asked for: 1 when the query names none.
 std::optional<std::int32_t> RequestedPage(const httplib::Request& request) {
   if (!request.has_param("page")) return 1;
-  const std::string text = request.get_param_value("page");
-  std::int32_t page = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return page;
+  return WholeNumber<std::int32_t>(request.get_param_value("page"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "Sessions.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <random>
 #include <string_view>
 

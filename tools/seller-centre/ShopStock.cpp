@@ -1,12 +1,12 @@
 #include "ShopStock.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
 
 #include "Utf8.h"
+#include "WholeNumber.h"
 
 namespace {
 
@@ -23,12 +23,11 @@ sim::ShopItem& ItemNumbered(sim::Shop& shop, std::int64_t id) {
 
 void SetRemainingTime(sim::Shop& shop, std::string_view entry) {
   const std::size_t equals = entry.find('=');
-  std::int64_t id = 0;
-  const auto [end, error] = std::from_chars(entry.data(), entry.data() + equals, id);
-  if (equals == std::string_view::npos || error != std::errc() || end != entry.data() + equals) {
+  const auto id = WholeNumber<std::int64_t>(entry.substr(0, equals));
+  if (equals == std::string_view::npos || !id) {
     throw std::invalid_argument("a remaining time is ID=TIME, not " + std::string(entry));
   }
-  ItemNumbered(shop, id).remainingTime = Utf8ToGbk(entry.substr(equals + 1));
+  ItemNumbered(shop, *id).remainingTime = Utf8ToGbk(entry.substr(equals + 1));
 }
 
 }  // namespace
