@@ -31,11 +31,9 @@ struct RecommendedRow {
   std::string remainingTime;
 };
 
-// The row from its marker up to the next recommended cell: the title follows the second link
-// end, the remaining time sits in the cell after the title's.
-RecommendedRow ReadRow(const std::string& html) {
-  const std::int64_t start = Pos(kRowMarker, html);
-  std::string row = Copy(html, start, Pos(kRecommendedCell, html) - start);
+// The title follows the row's second link end; the remaining time sits in the cell after the
+// title's.
+RecommendedRow ReadRow(std::string row) {
   RemoveFirst(row, kLinkEnd);
   const std::string slice = Copy(row, Pos(kLinkEnd, row), 350);
   const auto titleFrom = static_cast<std::int64_t>(kLinkEnd.size()) + 1;
@@ -54,26 +52,29 @@ void TForm1::CancelExpiredRecommendations() {
   bool anyQualified = false;
   run.RecommendedPagePending = true;
   run.OnSalePagePending = true;
-  // Boxes below run a nested loop: every field is read again after them.
-  while (Contains(run.RecommendedHtml, kRowMarker)) {
-    run.OnSalePagePending = true;
-    const RecommendedRow row = ReadRow(run.RecommendedHtml);
-    run.RemainingTimeText = row.remainingTime;
-    if (ParseRemainingTime(run.RemainingTimeText) >= run.CancelThreshold) {
-      run.OnSalePagePending = false;
-      const auto checkBox = static_cast<std::int32_t>(run.CancelIndex + kInputsBeforeFirstRow);
-      const bool ticked = PageActionSucceeded([&] {
-        RequireDocument(*WebBrowser1)
-            ->ElementByTagName(u"INPUT", checkBox)
-            ->SetAttribute(u"checked", u"true", 0);
-      });
-      if (!ticked) ShowMessage("error 236!");
-      LogToPaneAndFile(cancelledItem + row.title);
-      anyQualified = true;
+  {
+    // Each row ends at the next recommended cell; its two markers go once it is worked.
+    MarkedRows rows(run.RecommendedHtml, kRowMarker, kRecommendedCell);
+    // Boxes below run a nested loop: every field is read again after them.
+    while (rows.HasRow()) {
+      run.OnSalePagePending = true;
+      const RecommendedRow row = ReadRow(rows.Row());
+      run.RemainingTimeText = row.remainingTime;
+      if (ParseRemainingTime(run.RemainingTimeText) >= run.CancelThreshold) {
+        run.OnSalePagePending = false;
+        const auto checkBox = static_cast<std::int32_t>(run.CancelIndex + kInputsBeforeFirstRow);
+        const bool ticked = PageActionSucceeded([&] {
+          RequireDocument(*WebBrowser1)
+              ->ElementByTagName(u"INPUT", checkBox)
+              ->SetAttribute(u"checked", u"true", 0);
+        });
+        if (!ticked) rows.WithFieldShown([&] { ShowMessage("error 236!"); });
+        LogToPaneAndFile(cancelledItem + row.title);
+        anyQualified = true;
+      }
+      ++run.CancelIndex;
+      rows.ConsumeRow();
     }
-    ++run.CancelIndex;
-    RemoveFirst(run.RecommendedHtml, kRowMarker);
-    RemoveFirst(run.RecommendedHtml, kRecommendedCell);
   }
 
   if (!anyQualified) return;

@@ -49,6 +49,24 @@ class Converter {
   iconv_t cd_;
 };
 
+bool IsAscii(char16_t unit) {
+  return unit < 0x80;
+}
+
+// Where the run of ASCII units from at ends; eight units at a time while it can, a test that
+// compilers turn into one vector compare.
+std::u16string_view::const_iterator AsciiRunEnd(std::u16string_view::const_iterator at,
+                                                std::u16string_view::const_iterator end) {
+  constexpr std::ptrdiff_t kBlock = 8;
+  while (end - at >= kBlock) {
+    char16_t units = 0;
+    for (std::ptrdiff_t i = 0; i < kBlock; ++i) units |= at[i];
+    if (!IsAscii(units)) break;
+    at += kBlock;
+  }
+  return std::find_if_not(at, end, IsAscii);
+}
+
 }  // namespace
 
 std::string Utf16ToGbk(std::u16string_view text) {
@@ -63,7 +81,33 @@ std::string Utf16ToGbk(std::u16string_view text) {
                       unit(2) <= 0xDFFF;
     return pair ? 4 : 2;
   };
-  return converter.Run(reinterpret_cast<const char*>(text.data()), text.size() * 2, skip, "?");
+  // Page mark-up is mostly ASCII, which GBK holds as the same bytes. iconv costs a call per
+  // character and more per call, so it gets only the stretches of other characters, with the
+  // short ASCII runs between them (blanks, colons), which it converts alike.
+  constexpr std::ptrdiff_t kLongAsciiRun = 16;
+  std::string output;
+  output.reserve(text.size());
+  for (auto at = text.begin(); at != text.end();) {
+    const auto other = AsciiRunEnd(at, text.end());
+    const std::size_t written = output.size();
+    output.resize(written + static_cast<std::size_t>(other - at));
+    std::transform(at, other, output.begin() + static_cast<std::ptrdiff_t>(written),
+                   [](char16_t unit) { return static_cast<char>(unit); });
+    auto stretchEnd = other;
+    while (stretchEnd != text.end()) {
+      const auto ascii = std::find_if(stretchEnd, text.end(), IsAscii);
+      const auto asciiEnd = AsciiRunEnd(ascii, text.end());
+      stretchEnd = ascii;
+      if (asciiEnd == text.end() || asciiEnd - ascii >= kLongAsciiRun) break;
+      stretchEnd = asciiEnd;
+    }
+    if (stretchEnd != other) {
+      output += converter.Run(reinterpret_cast<const char*>(&*other),
+                              static_cast<std::size_t>(stretchEnd - other) * 2, skip, "?");
+    }
+    at = stretchEnd;
+  }
+  return output;
 }
 
 std::u16string GbkToUtf16(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "showcase/BrowserText.h"
 #include "showcase/Gbk.h"
+#include "showcase/MarkedText.h"
 #include "showcase/OnSaleList.h"
 #include "showcase/PageAction.h"
 #include "showcase/Text.h"
@@ -21,12 +22,6 @@ constexpr std::string_view kRecommendFallback = "javascript:doPromoted()";
 const std::string& RowEndMarker() {
   static const std::string marker = Utf16ToGbk(u"编辑宝贝</A>");
   return marker;
-}
-
-// From the first row marker up to the first row end; empty when the end is missing or first.
-std::string FirstRow(const std::string& html) {
-  const std::int64_t start = Pos(kOnSaleRowMarker, html);
-  return Copy(html, start, Pos(RowEndMarker(), html) - start);
 }
 
 // The title inside the 100 bytes from the title attribute; a longer title reads as empty.
@@ -54,15 +49,18 @@ void TForm1::RecommendOnSaleItems() {
   // The fallback tick of every row goes through the document found now.
   const std::shared_ptr<platform::Document> startDocument = RequireDocument(*WebBrowser1);
 
-  while (Contains(run.OnSaleHtml, kOnSaleRowMarker) && run.RemainingSlots > 0) {
-    const std::string row = FirstRow(run.OnSaleHtml);
-    const std::string keyword = Edit4->Text();
-    const bool wanted =
-        !CheckBox2->Checked() || keyword.empty() || Contains(ItemTitle(row), keyword);
-    // Rows beyond the table's last entry are read but never collected.
-    if (wanted && rowCount + 1 < RunState::kRowTableSize) run.OnSaleRows[++rowCount] = row;
-    RemoveFirst(run.OnSaleHtml, kOnSaleRowMarker);
-    RemoveFirst(run.OnSaleHtml, RowEndMarker());
+  {
+    // Each row ends at its edit link; the markers of every row read go.
+    MarkedRows rows(run.OnSaleHtml, kOnSaleRowMarker, RowEndMarker());
+    while (rows.HasRow() && run.RemainingSlots > 0) {
+      const std::string row = rows.Row();
+      const std::string keyword = Edit4->Text();
+      const bool wanted =
+          !CheckBox2->Checked() || keyword.empty() || Contains(ItemTitle(row), keyword);
+      // Rows beyond the table's last entry are read but never collected.
+      if (wanted && rowCount + 1 < RunState::kRowTableSize) run.OnSaleRows[++rowCount] = row;
+      rows.ConsumeRow();
+    }
   }
 
   for (std::size_t rowNumber = rowCount; rowNumber >= 1 && run.RemainingSlots > 0; --rowNumber) {

@@ -1,10 +1,21 @@
 #include "showcase/Text.h"
 
+#include <string.h>
+
 namespace showcase {
+
+std::size_t FindBytes(std::string_view text, std::string_view needle) {
+  if (needle.empty()) return 0;
+  // Also keeps a null data() of an empty view away from memmem.
+  if (needle.size() > text.size()) return std::string_view::npos;
+  const void* found = ::memmem(text.data(), text.size(), needle.data(), needle.size());
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data())
+               : std::string_view::npos;
+}
 
 std::int64_t Pos(std::string_view needle, std::string_view text) {
   if (needle.empty()) return 0;
-  const std::size_t at = text.find(needle);
+  const std::size_t at = FindBytes(text, needle);
   return at == std::string_view::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 

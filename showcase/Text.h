@@ -7,6 +7,11 @@
 // Byte rules over GBK text: positions count bytes from 1, 0 meaning none.
 namespace showcase {
 
+// Index of the first occurrence of needle in text from 0, std::string_view::npos when none;
+// an empty needle occurs at 0. Pages are full of the '<' that every marker begins with, at
+// which std::string_view::find stops each time; memmem skips ahead.
+std::size_t FindBytes(std::string_view text, std::string_view needle);
+
 // Position of the first occurrence of needle in text; an empty needle occurs nowhere.
 std::int64_t Pos(std::string_view needle, std::string_view text);
 
