@@ -1,0 +1,38 @@
+#include "PageProgram.h"
+
+#include <stdexcept>
+
+#include "showcase/Gbk.h"
+
+namespace reference {
+
+sim::Page OnePageSite::Load(const std::string& address) {
+  sim::Page shown = page;
+  shown.address = address;
+  return shown;
+}
+
+std::optional<std::string> OnePageSite::Click(sim::Page&, std::size_t) {
+  return std::nullopt;
+}
+
+std::optional<std::string> OnePageSite::RunScript(sim::Page&, const std::string&) {
+  return std::nullopt;
+}
+
+PageProgram::PageProgram() {
+  site.page.markup = "<HTML></HTML>";
+  form.Create();
+  loop.AdvanceBy(1000);
+}
+
+void PageProgram::Show(sim::Browser& browser, sim::Page page) {
+  site.page = std::move(page);
+  const std::size_t loads = browser.Loads().size();
+  browser.Navigate(showcase::GbkToUtf16(showcase::HttpAddress(kHosts.SellingHost, "/page")));
+  if (!loop.RunUntil([&] { return browser.Loads().size() > loads; }, 60000)) {
+    throw std::logic_error("the page never completed");
+  }
+}
+
+}  // namespace reference
