@@ -1,0 +1,37 @@
+#include <benchmark/benchmark.h>
+
+#include "BenchPages.h"
+#include "Pages.h"
+#include "PlainRows.h"
+#include "showcase/MarkedText.h"
+
+// Every row of a list page read and consumed, as the passes do, in the plain form of the rules
+// and in the linear one. The plain form of 20,000 rows takes a minute or more: one iteration.
+namespace {
+
+template <class Rows>
+void ReadRows(benchmark::State& state, sim::Page (*makePage)(int),
+              const reference::RowMarkers& markers) {
+  const std::string text = makePage(static_cast<int>(state.range(0))).markup;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reference::ReadAll<Rows>(text, markers.start, markers.end));
+  }
+  state.counters["page_kb"] = static_cast<double>(text.size()) / 1024;
+}
+
+template <class Rows>
+void ReadOnSaleRows(benchmark::State& state) {
+  ReadRows<Rows>(state, bench::OnSaleBenchPage, reference::OnSaleRowMarkers());
+}
+
+template <class Rows>
+void ReadRecommendedRows(benchmark::State& state) {
+  ReadRows<Rows>(state, bench::RecommendedBenchPage, reference::RecommendedRowMarkers());
+}
+
+BENCHMARK(ReadOnSaleRows<reference::PlainRows>)->Apply(bench::RowCounts);
+BENCHMARK(ReadOnSaleRows<showcase::MarkedRows>)->Apply(bench::RowCounts);
+BENCHMARK(ReadRecommendedRows<reference::PlainRows>)->Apply(bench::RowCounts);
+BENCHMARK(ReadRecommendedRows<showcase::MarkedRows>)->Apply(bench::RowCounts);
+
+}  // namespace
