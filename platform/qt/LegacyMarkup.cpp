@@ -2,73 +2,10 @@
 
 #include <QSet>
 
+#include "platform/markup/LegacyAttributes.h"
+
 namespace platform::qt {
 namespace {
-
-// The attributes of HTML 4.01, the vocabulary of the engine whose mark-up style this is.
-const QSet<QString>& StandardAttributes() {
-  static const QSet<QString> names{"abbr",         "accept-charset",
-                                   "accept",       "accesskey",
-                                   "action",       "align",
-                                   "alink",        "alt",
-                                   "archive",      "axis",
-                                   "background",   "bgcolor",
-                                   "border",       "cellpadding",
-                                   "cellspacing",  "char",
-                                   "charoff",      "charset",
-                                   "checked",      "cite",
-                                   "class",        "classid",
-                                   "clear",        "code",
-                                   "codebase",     "codetype",
-                                   "color",        "cols",
-                                   "colspan",      "compact",
-                                   "content",      "coords",
-                                   "data",         "datetime",
-                                   "declare",      "defer",
-                                   "dir",          "disabled",
-                                   "enctype",      "face",
-                                   "for",          "frame",
-                                   "frameborder",  "headers",
-                                   "height",       "href",
-                                   "hreflang",     "hspace",
-                                   "http-equiv",   "id",
-                                   "ismap",        "label",
-                                   "lang",         "language",
-                                   "link",         "longdesc",
-                                   "marginheight", "marginwidth",
-                                   "maxlength",    "media",
-                                   "method",       "multiple",
-                                   "name",         "nohref",
-                                   "noresize",     "noshade",
-                                   "nowrap",       "object",
-                                   "onblur",       "onchange",
-                                   "onclick",      "ondblclick",
-                                   "onfocus",      "onkeydown",
-                                   "onkeypress",   "onkeyup",
-                                   "onload",       "onmousedown",
-                                   "onmousemove",  "onmouseout",
-                                   "onmouseover",  "onmouseup",
-                                   "onreset",      "onselect",
-                                   "onsubmit",     "onunload",
-                                   "profile",      "prompt",
-                                   "readonly",     "rel",
-                                   "rev",          "rows",
-                                   "rowspan",      "rules",
-                                   "scheme",       "scope",
-                                   "scrolling",    "selected",
-                                   "shape",        "size",
-                                   "span",         "src",
-                                   "standby",      "start",
-                                   "style",        "summary",
-                                   "tabindex",     "target",
-                                   "text",         "title",
-                                   "type",         "usemap",
-                                   "valign",       "value",
-                                   "valuetype",    "version",
-                                   "vlink",        "vspace",
-                                   "width"};
-  return names;
-}
 
 // Elements that have no end tag.
 const QSet<QString>& VoidElements() {
@@ -109,18 +46,8 @@ QString EscapeText(const QString& text) {
   return escaped;
 }
 
-bool CanStandBare(const QString& value) {
-  if (value.isEmpty()) return false;
-  for (QChar c : value) {
-    const char16_t u = c.unicode();
-    if (u <= 0x20 || u >= 0x7F) return false;
-    if (u == '"' || u == '\'' || u == '=' || u == '<' || u == '>' || u == '`') return false;
-  }
-  return true;
-}
-
 QString Attribute(const QString& name, const QString& value) {
-  if (StandardAttributes().contains(name.toLower()) && CanStandBare(value)) {
+  if (AttributeValueStandsBare(name.toStdString(), value.toStdString())) {
     return name + '=' + value;
   }
   QString escaped = value;

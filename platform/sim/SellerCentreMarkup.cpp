@@ -1,24 +1,12 @@
 #include "platform/sim/SellerCentreMarkup.h"
 
+#include "platform/markup/LegacyAttributes.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace sim {
 namespace {
-
-// Attributes of the HTML standard; any other attribute's value is always quoted.
-bool IsStandardAttribute(std::string_view name) {
-  static constexpr std::string_view kStandard[] = {
-      "action",  "alt",  "class", "colspan", "href",   "id",    "language", "method", "name",
-      "onclick", "size", "src",   "style",   "target", "title", "type",     "value",  "width"};
-  return std::ranges::find(kStandard, name) != std::end(kStandard);
-}
-
-bool CanStandBare(std::string_view value) {
-  return !value.empty() && std::ranges::all_of(value, [](char c) {
-    return c > ' ' && c < 0x7F && std::string_view("\"'=<>`").find(c) == std::string_view::npos;
-  });
-}
 
 // GBK trail bytes are 0x40 and above, so these ASCII bytes never split a character.
 std::string Escape(std::string_view text, std::string_view special) {
@@ -70,7 +58,7 @@ void MarkupWriter::Open(std::string_view tag, std::initializer_list<MarkupAttrib
     markup_ += ' ';
     markup_ += attribute.name;
     markup_ += '=';
-    if (IsStandardAttribute(attribute.name) && CanStandBare(attribute.value)) {
+    if (platform::AttributeValueStandsBare(attribute.name, attribute.value)) {
       markup_ += attribute.value;
     } else {
       markup_ += '"' + Escape(attribute.value, "&\"") + '"';

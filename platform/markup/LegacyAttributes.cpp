@@ -1,0 +1,56 @@
+#include "platform/markup/LegacyAttributes.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace platform {
+namespace {
+
+// The attributes of HTML 4.01, sorted: the vocabulary of the engine whose style this is.
+constexpr std::string_view kStandardAttributes[] = {
+    "abbr",        "accept",      "accept-charset", "accesskey",   "action",     "align",
+    "alink",       "alt",         "archive",        "axis",        "background", "bgcolor",
+    "border",      "cellpadding", "cellspacing",    "char",        "charoff",    "charset",
+    "checked",     "cite",        "class",          "classid",     "clear",      "code",
+    "codebase",    "codetype",    "color",          "cols",        "colspan",    "compact",
+    "content",     "coords",      "data",           "datetime",    "declare",    "defer",
+    "dir",         "disabled",    "enctype",        "face",        "for",        "frame",
+    "frameborder", "headers",     "height",         "href",        "hreflang",   "hspace",
+    "http-equiv",  "id",          "ismap",          "label",       "lang",       "language",
+    "link",        "longdesc",    "marginheight",   "marginwidth", "maxlength",  "media",
+    "method",      "multiple",    "name",           "nohref",      "noresize",   "noshade",
+    "nowrap",      "object",      "onblur",         "onchange",    "onclick",    "ondblclick",
+    "onfocus",     "onkeydown",   "onkeypress",     "onkeyup",     "onload",     "onmousedown",
+    "onmousemove", "onmouseout",  "onmouseover",    "onmouseup",   "onreset",    "onselect",
+    "onsubmit",    "onunload",    "profile",        "prompt",      "readonly",   "rel",
+    "rev",         "rows",        "rowspan",        "rules",       "scheme",     "scope",
+    "scrolling",   "selected",    "shape",          "size",        "span",       "src",
+    "standby",     "start",       "style",          "summary",     "tabindex",   "target",
+    "text",        "title",       "type",           "usemap",      "valign",     "value",
+    "valuetype",   "version",     "vlink",          "vspace",      "width",
+};
+
+bool IsStandardAttribute(std::string_view name) {
+  std::string lower(name);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return std::ranges::binary_search(kStandardAttributes, std::string_view(lower));
+}
+
+bool CanStandBare(std::string_view value) {
+  return !value.empty() && std::ranges::all_of(value, [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte < 0x7F &&
+           std::string_view("\"'=<>`").find(c) == std::string_view::npos;
+  });
+}
+
+}  // namespace
+
+bool AttributeValueStandsBare(std::string_view name, std::string_view value) {
+  return IsStandardAttribute(name) && CanStandBare(value);
+}
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// How the old engine, whose mark-up style the page readers assume, writes an attribute's value.
+namespace platform {
+
+// Bare when the attribute is one of HTML 4.01's (name in any letter case) and the value is
+// non-empty printable ASCII without blank, '"', '\'', '=', '<', '>' or '`'; otherwise the value
+// stands in double quotes. value is the value's bytes (any encoding: a byte above 0x7E quotes it).
+bool AttributeValueStandsBare(std::string_view name, std::string_view value);
+
+}  // namespace platform
