@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 
@@ -9,24 +10,40 @@
 
 // One document completion of the working browser, the handler called as the browser calls it,
 // on a page already loaded: its reading of the page, the walk or the cancel pass with their
-// page actions, log lines and log.txt. The simulated browser's own share, its copy of the
-// page's mark-up as UTF-16, is measured apart.
+// page actions, log lines and log.txt. The time is the handler's own work: each iteration's
+// handler time less that of the simulated browser's copies of the page's mark-up as UTF-16
+// which the handler asks for, made once more right before it. Both are shown as counters.
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 class LoadedPage {
  public:
   explicit LoadedPage(sim::Page page) { program.Show(program.WorkingBrowser(), std::move(page)); }
 
-  // Completes the page again and again, each time after arm has set the run state up.
-  void Measure(benchmark::State& state, const std::function<void(showcase::RunState&)>& arm) {
+  // Completes the page again and again, each time after arm has set the run state up; the
+  // handler reads the page reads times.
+  void Measure(benchmark::State& state, int reads,
+               const std::function<void(showcase::RunState&)>& arm) {
     sim::Browser& browser = program.WorkingBrowser();
+    const auto document = browser.CurrentDocument();
+    std::chrono::duration<double> handlerTotal{0};
+    std::chrono::duration<double> readTotal{0};
     for (auto _ : state) {
-      state.PauseTiming();
       arm(program.form.run);
       program.desktop.Find<sim::Memo>("Memo1").Clear();
-      state.ResumeTiming();
+      const auto start = Clock::now();
+      for (int i = 0; i < reads; ++i) benchmark::DoNotOptimize(document->RootOuterHtml());
+      const auto read = Clock::now();
       program.form.WebBrowser1DocumentComplete(browser.Application(), u"http://selling.test/");
+      const auto done = Clock::now();
+      state.SetIterationTime(std::chrono::duration<double>((done - read) - (read - start)).count());
+      handlerTotal += done - read;
+      readTotal += read - start;
     }
+    const auto perIteration = benchmark::Counter::kAvgIterations;
+    state.counters["handler_ms"] = benchmark::Counter(handlerTotal.count() * 1e3, perIteration);
+    state.counters["browser_read_ms"] = benchmark::Counter(readTotal.count() * 1e3, perIteration);
   }
 
   testing_support::ScopedCurrentDirectory directory;  // for log.txt
@@ -37,7 +54,7 @@ class LoadedPage {
 // free slots, and the walk's end.
 void OnSaleCompletion(benchmark::State& state) {
   LoadedPage page(bench::OnSaleBenchPage(static_cast<int>(state.range(0))));
-  page.Measure(state, [](showcase::RunState& run) {
+  page.Measure(state, 1, [](showcase::RunState& run) {
     run.OnSalePagePending = true;
     run.PageJumpPending = false;
     run.CurrentPage = 5;
@@ -46,27 +63,17 @@ void OnSaleCompletion(benchmark::State& state) {
 }
 
 // The recommended-items list: the cancel pass (one row in ten at the limit), the submit, the
-// move on to the items on sale, then the walk's look at the same page.
+// move on to the items on sale, then the walk's look at the same page, read once more.
 void RecommendedCompletion(benchmark::State& state) {
   LoadedPage page(bench::RecommendedBenchPage(static_cast<int>(state.range(0))));
-  page.Measure(state, [](showcase::RunState& run) {
+  page.Measure(state, 2, [](showcase::RunState& run) {
     run.RecommendedPagePending = true;
     run.OnSalePagePending = false;
   });
   state.counters["rows"] = static_cast<double>(page.program.form.run.CancelIndex);
 }
 
-// The simulated browser's copy of the mark-up, which each completion above reads once (the
-// recommended list twice).
-void SimulatedOuterHtml(benchmark::State& state) {
-  LoadedPage page(bench::OnSaleBenchPage(static_cast<int>(state.range(0))));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(page.program.WorkingBrowser().CurrentDocument()->RootOuterHtml());
-  }
-}
-
-BENCHMARK(OnSaleCompletion)->Apply(bench::RowCounts);
-BENCHMARK(RecommendedCompletion)->Apply(bench::RowCounts);
-BENCHMARK(SimulatedOuterHtml)->Apply(bench::RowCounts);
+BENCHMARK(OnSaleCompletion)->Apply(bench::RowCounts)->UseManualTime();
+BENCHMARK(RecommendedCompletion)->Apply(bench::RowCounts)->UseManualTime();
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace showcase {
 namespace {
@@ -53,6 +55,14 @@ bool IsAscii(char16_t unit) {
   return unit < 0x80;
 }
 
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
 // Where the run of ASCII units from at ends; eight units at a time while it can, a test that
 // compilers turn into one vector compare.
 std::u16string_view::const_iterator AsciiRunEnd(std::u16string_view::const_iterator at,
@@ -67,45 +77,67 @@ std::u16string_view::const_iterator AsciiRunEnd(std::u16string_view::const_itera
   return std::find_if_not(at, end, IsAscii);
 }
 
+// The GBK bytes of a UTF-16 code unit; none for the characters GBK does not hold and for the
+// surrogates.
+struct GbkCode {
+  std::uint8_t size = 0;
+  char bytes[2] = {};
+};
+
+// The GBK code of every code unit, asked of iconv once: iconv costs a call per character, a
+// page's worth of calls on every page read.
+const std::vector<GbkCode>& GbkCodes() {
+  static const std::vector<GbkCode> codes = [] {
+    std::vector<GbkCode> table(0x10000);
+    Converter converter("GBK", "UTF-16LE");
+    const auto skip = [](const char*, std::size_t) -> std::size_t { return 2; };
+    for (std::size_t unit = 0; unit < table.size(); ++unit) {
+      const auto character = static_cast<char16_t>(unit);
+      if (IsHighSurrogate(character) || IsLowSurrogate(character)) continue;
+      const std::string bytes =
+          converter.Run(reinterpret_cast<const char*>(&character), 2, skip, "");
+      if (bytes.empty() || bytes.size() > sizeof GbkCode::bytes) continue;
+      table[unit].size = static_cast<std::uint8_t>(bytes.size());
+      bytes.copy(table[unit].bytes, sizeof table[unit].bytes);
+    }
+    return table;
+  }();
+  return codes;
+}
+
+// A character beyond the BMP, rare in pages, as iconv gives it: GBK holds none, and iconv
+// drops the tag characters, so one '?' or nothing.
+std::string PairToGbk(const char16_t* pair) {
+  const auto wholePair = [](const char*, std::size_t) -> std::size_t { return 4; };
+  return Converter("GBK", "UTF-16LE").Run(reinterpret_cast<const char*>(pair), 4, wholePair, "?");
+}
+
 }  // namespace
 
 std::string Utf16ToGbk(std::u16string_view text) {
-  Converter converter("GBK", "UTF-16LE");
-  // A surrogate pair is one character: one '?'.
-  auto skip = [](const char* at, std::size_t left) -> std::size_t {
-    const auto unit = [at](std::size_t i) {
-      return static_cast<unsigned>(static_cast<unsigned char>(at[i])) |
-             static_cast<unsigned>(static_cast<unsigned char>(at[i + 1])) << 8;
-    };
-    const bool pair = left >= 4 && unit(0) >= 0xD800 && unit(0) <= 0xDBFF && unit(2) >= 0xDC00 &&
-                      unit(2) <= 0xDFFF;
-    return pair ? 4 : 2;
-  };
-  // Page mark-up is mostly ASCII, which GBK holds as the same bytes. iconv costs a call per
-  // character and more per call, so it gets only the stretches of other characters, with the
-  // short ASCII runs between them (blanks, colons), which it converts alike.
-  constexpr std::ptrdiff_t kLongAsciiRun = 16;
+  const std::vector<GbkCode>& codes = GbkCodes();
   std::string output;
   output.reserve(text.size());
   for (auto at = text.begin(); at != text.end();) {
+    // Page mark-up is mostly ASCII, which GBK holds as the same bytes.
     const auto other = AsciiRunEnd(at, text.end());
     const std::size_t written = output.size();
     output.resize(written + static_cast<std::size_t>(other - at));
     std::transform(at, other, output.begin() + static_cast<std::ptrdiff_t>(written),
                    [](char16_t unit) { return static_cast<char>(unit); });
-    auto stretchEnd = other;
-    while (stretchEnd != text.end()) {
-      const auto ascii = std::find_if(stretchEnd, text.end(), IsAscii);
-      const auto asciiEnd = AsciiRunEnd(ascii, text.end());
-      stretchEnd = ascii;
-      if (asciiEnd == text.end() || asciiEnd - ascii >= kLongAsciiRun) break;
-      stretchEnd = asciiEnd;
+    if (other == text.end()) break;
+    at = other + 1;
+    if (IsHighSurrogate(*other) && at != text.end() && IsLowSurrogate(*at)) {
+      ++at;
+      output += PairToGbk(&*other);
+      continue;
     }
-    if (stretchEnd != other) {
-      output += converter.Run(reinterpret_cast<const char*>(&*other),
-                              static_cast<std::size_t>(stretchEnd - other) * 2, skip, "?");
+    const GbkCode& code = codes[*other];
+    if (code.size == 0) {
+      output += '?';
+    } else {
+      output.append(code.bytes, code.size);
     }
-    at = stretchEnd;
   }
   return output;
 }
