@@ -98,10 +98,13 @@ QWebView& RealWindow::WorkingView() const {
 }
 
 void RealWindow::Load(const std::string& path) {
+  const std::string address = "http://" + server.Host() + path;
   bool finished = false;
-  const auto connection =
-      QObject::connect(&WorkingView(), &QWebView::loadFinished, [&] { finished = true; });
-  form.WebBrowser1->Navigate(U16("http://" + server.Host() + path));
+  // A navigation that the page started itself (a page function's reload) ends first.
+  const auto connection = QObject::connect(&WorkingView(), &QWebView::loadFinished, [&] {
+    if (WorkingView().url() == QUrl(QString::fromStdString(address))) finished = true;
+  });
+  form.WebBrowser1->Navigate(U16(address));
   const bool loaded = RunUntil([&] { return finished; });
   QObject::disconnect(connection);
   ASSERT_TRUE(loaded) << path;
