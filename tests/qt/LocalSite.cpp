@@ -1,9 +1,11 @@
 #include "LocalSite.h"
 
 LocalSite::LocalSite() {
-  server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+  const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     Serve(request, response);
-  });
+  };
+  server_.Get(".*", serve);
+  server_.Post(".*", serve);
   // Bound and listening from here on: requests wait in the backlog until the thread runs.
   port_ = server_.bind_to_any_port("127.0.0.1");
   thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -22,6 +24,11 @@ void LocalSite::Page(const std::string& path, const std::string& body,
   pages_[path] = {body, contentType, headers};
 }
 
+void LocalSite::Delay(const std::string& path, std::chrono::milliseconds delay) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  delays_[path] = delay;
+}
+
 std::string LocalSite::Address(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
@@ -32,9 +39,23 @@ int LocalSite::Requests(const std::string& path) const {
   return found == requests_.end() ? 0 : found->second;
 }
 
-void LocalSite::Serve(const httplib::Request& request, httplib::Response& response) {
+std::vector<std::string> LocalSite::Answered() const {
   const std::lock_guard<std::mutex> lock(mutex_);
-  ++requests_[request.path];
+  return answered_;
+}
+
+void LocalSite::Serve(const httplib::Request& request, httplib::Response& response) {
+  std::chrono::milliseconds delay{0};
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    ++requests_[request.path];
+    const auto found = delays_.find(request.path);
+    if (found != delays_.end()) delay = found->second;
+  }
+  std::this_thread::sleep_for(delay);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  answered_.push_back(request.method + " " + request.path +
+                      (request.method == "POST" ? " " + request.body : ""));
   const auto found = pages_.find(request.path);
   if (found == pages_.end()) {
     response.status = 404;

@@ -2,12 +2,15 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
-// A small web site on the loopback address, serving fixed pages from its own thread.
+// A small web site on the loopback address, serving fixed pages from its own thread; a page
+// answers a GET and a POST alike.
 class LocalSite {
  public:
   LocalSite();
@@ -16,9 +19,13 @@ class LocalSite {
   // Serves body at path (without the query) with the content type and extra headers.
   void Page(const std::string& path, const std::string& body,
             const std::string& contentType = "text/html", const httplib::Headers& headers = {});
+  // Answers every request for path only after delay; other requests are answered meanwhile.
+  void Delay(const std::string& path, std::chrono::milliseconds delay);
   std::string Address(const std::string& path) const;
   // How often path was asked for.
   int Requests(const std::string& path) const;
+  // Every request in the order of its answer: "GET /path", or "POST /path body".
+  std::vector<std::string> Answered() const;
 
  private:
   struct Content {
@@ -33,5 +40,7 @@ class LocalSite {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::map<std::string, Content> pages_;
+  std::map<std::string, std::chrono::milliseconds> delays_;
   std::map<std::string, int> requests_;
+  std::vector<std::string> answered_;
 };
