@@ -20,7 +20,8 @@ FrameId IdOf(const QWebFrame* frame) {
 
 }  // namespace
 
-QtBrowser::QtBrowser(QWebView* view, BrowserNetwork& network) : view_(view), network_(network) {
+QtBrowser::QtBrowser(QWebView* view, BrowserNetwork& network)
+    : view_(view), network_(network), order_(*view->page()->mainFrame(), network) {
   view_->page()->setNetworkAccessManager(&network_);
   QWebFrame* main = view_->page()->mainFrame();
   connect(main, &QWebFrame::loadStarted, this, [this] { loading_ = true; });
@@ -32,18 +33,19 @@ void QtBrowser::Navigate(const std::u16string& address) {
   navigated_ = true;
   const QString text = FromUtf16(address);
   QWebFrame* main = view_->page()->mainFrame();
-  // The engine does not run a script address that it is asked to load.
+  // The engine does not run a script address that it is asked to load. It runs at once, not
+  // after the page's own navigation: it belongs to the page shown now, and its failure is the
+  // caller's to hear.
   if (text.startsWith(kScriptScheme, Qt::CaseInsensitive)) {
     RunInPage(*main, QUrl::fromPercentEncoding(text.mid(kScriptScheme.size()).toUtf8()));
     return;
   }
-  loading_ = true;
   // As the old control did, a bare host or path is taken for the address it stands for.
-  main->load(QUrl::fromUserInput(text));
+  order_.Load(QUrl::fromUserInput(text));
 }
 
 void QtBrowser::Stop() {
-  view_->stop();
+  order_.Stop();
 }
 
 FrameId QtBrowser::Application() const {
@@ -51,7 +53,7 @@ FrameId QtBrowser::Application() const {
 }
 
 std::int32_t QtBrowser::ReadyState() const {
-  return loading_ ? kReadyStateLoading : kReadyStateComplete;
+  return loading_ || order_.LoadWaiting() ? kReadyStateLoading : kReadyStateComplete;
 }
 
 std::shared_ptr<platform::Document> QtBrowser::CurrentDocument() {
@@ -76,6 +78,7 @@ void QtBrowser::OnFrameFinished(QWebFrame* frame) {
   const bool main = frame == view_->page()->mainFrame();
   if (main) loading_ = false;
   network_.KeepOnly(frame, frame->url());
+  if (main && !order_.LoadEnded()) return;
   const FrameId id = IdOf(frame);
   const std::u16string url =
       ToUtf16((frame->url().isEmpty() ? frame->requestedUrl() : frame->url()).toString());

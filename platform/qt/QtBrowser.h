@@ -4,13 +4,15 @@
 #include <QWebView>
 
 #include "platform/Browser.h"
+#include "platform/qt/NavigationOrder.h"
 
 namespace platform::qt {
 
 class BrowserNetwork;
 
 // A browser control on a QWebView. Its events reach the handlers through the event loop, never
-// from inside a call made on the browser, as the old control's events did.
+// from inside a call made on the browser, as the old control's events did. The program's
+// navigations go after the page's own (see NavigationOrder).
 class QtBrowser : public QObject, public platform::Browser {
   Q_OBJECT
  public:
@@ -32,6 +34,7 @@ class QtBrowser : public QObject, public platform::Browser {
 
   QWebView* view_;
   BrowserNetwork& network_;
+  NavigationOrder order_;
   bool navigated_ = false;
   bool loading_ = false;
   std::function<void(FrameId, const std::u16string&)> onDocumentComplete_;

@@ -72,6 +72,9 @@ TEST_F(WindowTest, TheTrayNotificationGoesToItsHandler) {
   EXPECT_EQ(notes, (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{0, 0x201}}));
 }
 
+// Ending the application's loop also ends QtWebKit's timers for the rest of the process (its
+// shared timer goes with aboutToQuit): no test with a page's timers or scheduled navigations may
+// run after this one in the same process.
 TEST_F(WindowTest, TheLoopEndingWithoutACloseIsTheWindowsDestruction) {
   int destroys = 0;
   window.SetOnDestroy([&] { ++destroys; });
