@@ -19,6 +19,11 @@ std::string Source(const sim::Page& page) {
   return page.source.value_or(page.markup);
 }
 
+// The bytes of UTF-16 text in memory, as the conversion's target reads its input.
+std::string Utf16Bytes(const std::u16string& text) {
+  return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+}
+
 std::map<std::string, std::vector<std::string>> Seeds() {
   sim::NoticeValues current;
   current.startPage = "http://selling.test/auction/goods/goods_on_sale.htm";
@@ -35,6 +40,9 @@ std::map<std::string, std::vector<std::string>> Seeds() {
       {"notice", {Source(sim::RenderNoticePage(current)), Source(sim::RenderNoticePage(bare))}},
       {"cancel_pass", {recommended, reference::RecommendedPage(1).markup}},
       {"recommend_pass", {onSale, reference::OnSalePage(1).markup}},
+      {"gbk",
+       {Utf16Bytes(showcase::GbkToUtf16(reference::OnSalePage(1).markup)),
+        Utf16Bytes(u"x\U0001F600\xD800y\uFEFF\U000E0001")}},
       {"on_sale_walk", {onSale, reference::OnSalePage(0).markup}},
       {"marked_rows",
        // The first byte picks the markers and how often the text is shown (MarkedRowsFuzz).

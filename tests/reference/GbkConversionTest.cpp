@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "PlainGbk.h"
+#include "TestTexts.h"
+#include "showcase/Gbk.h"
+
+// The table-driven conversion of page text to GBK beside iconv over the whole text.
+namespace reference {
+namespace {
+
+TEST(GbkConversion, EveryCodeUnitConvertsAsIconvConvertsIt) {
+  for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+    const std::u16string text = {u'a', static_cast<char16_t>(unit), u'\u4E2D'};
+    ASSERT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << "code unit " << static_cast<std::uint32_t>(unit);
+  }
+}
+
+TEST(GbkConversion, SurrogatesAndPagesConvertAsIconvConvertsThem) {
+  const std::u16string texts[] = {
+      u"\U0001F600",    // a pair GBK does not hold: one '?'
+      u"x\U000E0001y",  // a tag character, which iconv drops
+      u"\xD800",        // a high surrogate at the end
+      u"\xD800x\xDC00\xDC00\xD800",
+      u"\uFEFFa\uFEFF",  // byte-order marks, at the start and inside
+  };
+  for (const std::u16string& text : texts) {
+    EXPECT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text));
+  }
+  for (const NamedText& page : TestTexts()) {
+    const std::u16string text = showcase::GbkToUtf16(page.text);
+    EXPECT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << page.name;
+  }
+
+  std::mt19937 random(936);
+  const char16_t pieces[] = {u'a', u'<', 0x80, 0x20AC, 0x4E2D, 0xD83D, 0xDE00, 0xDB40, 0xDC01};
+  for (int i = 0; i < 20000; ++i) {
+    std::u16string text;
+    for (int n = i % 24; n > 0; --n) text += pieces[random() % std::size(pieces)];
+    ASSERT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << "text " << i;
+  }
+}
+
+}  // namespace
+}  // namespace reference
