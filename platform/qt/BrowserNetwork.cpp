@@ -42,6 +42,7 @@ QNetworkReply* BrowserNetwork::createRequest(Operation operation, const QNetwork
               if (origin) Keep(origin, reply->url(), reply->Body());
             });
   }
+  emit requestSent(frame, reply);
   return reply;
 }
 

@@ -8,6 +8,7 @@
 namespace platform::qt {
 
 class DiskUrlCache;
+class RecordingReply;
 
 // The network access both browsers share: their disk cache, and the bodies of the replies each
 // frame received, kept per frame and address.
@@ -22,6 +23,10 @@ class BrowserNetwork : public QNetworkAccessManager {
   QByteArray Body(const QObject* frame, const QUrl& address) const;
   // Forgets the bodies of every other address of frame (what a finished document has loaded).
   void KeepOnly(const QObject* frame, const QUrl& address);
+
+ signals:
+  // A request of frame has been sent; the browser has not heard of reply yet.
+  void requestSent(QObject* frame, RecordingReply* reply);
 
  protected:
   QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,

@@ -2,22 +2,26 @@
 
 #include <QObject>
 #include <QWebView>
+#include <functional>
+#include <memory>
 
 #include "platform/Browser.h"
-#include "platform/qt/NavigationOrder.h"
 
 namespace platform::qt {
 
 class BrowserNetwork;
+class EventGate;
+class PageActions;
 
-// A browser control on a QWebView. Its events reach the handlers through the event loop, never
-// from inside a call made on the browser, as the old control's events did. The program's
-// navigations go after the page's own (see NavigationOrder).
+// A browser control on a QWebView. Its events reach the handlers through the event loop and
+// the gate, never from inside a call made on the browser. Actions on its pages return once
+// the navigation they started has been answered (see PageActions).
 class QtBrowser : public QObject, public platform::Browser {
   Q_OBJECT
  public:
-  // The view loads through network, which must outlive it.
-  QtBrowser(QWebView* view, BrowserNetwork& network);
+  // The view loads through network; both, and gate, must outlive the browser.
+  QtBrowser(QWebView* view, BrowserNetwork& network, EventGate& gate);
+  ~QtBrowser() override;
 
   void Navigate(const std::u16string& address) override;
   void Stop() override;
@@ -31,12 +35,16 @@ class QtBrowser : public QObject, public platform::Browser {
  private:
   void Watch(QWebFrame* frame);
   void OnFrameFinished(QWebFrame* frame);
+  // Runs the program's own load or stop of the main frame, which ends the load it replaces.
+  void Replace(const std::function<void()>& action);
 
   QWebView* view_;
   BrowserNetwork& network_;
-  NavigationOrder order_;
+  EventGate& gate_;
+  std::unique_ptr<PageActions> actions_;
   bool navigated_ = false;
   bool loading_ = false;
+  bool replacing_ = false;
   std::function<void(FrameId, const std::u16string&)> onDocumentComplete_;
   std::function<void()> onDownloadComplete_;
 };

@@ -1,10 +1,14 @@
 #include "platform/qt/QtButton.h"
 
+#include "platform/qt/EventGate.h"
+
 namespace platform::qt {
 
-QtButton::QtButton(QPushButton* button) : WidgetControl(button) {
-  QObject::connect(button, &QPushButton::clicked, button, [this] {
-    if (onClick_) onClick_();
+QtButton::QtButton(QPushButton* button, EventGate& gate) : WidgetControl(button) {
+  QObject::connect(button, &QPushButton::clicked, button, [this, &gate] {
+    gate.Deliver([this] {
+      if (onClick_) onClick_();
+    });
   });
 }
 

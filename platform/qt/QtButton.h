@@ -7,9 +7,12 @@
 
 namespace platform::qt {
 
+class EventGate;
+
 class QtButton : public WidgetControl<platform::Button, QPushButton> {
  public:
-  explicit QtButton(QPushButton* button);
+  // Its clicks reach the program through gate, which must outlive it.
+  QtButton(QPushButton* button, EventGate& gate);
   void SetOnClick(std::function<void()> handler) override { onClick_ = std::move(handler); }
 
  private:

@@ -56,7 +56,7 @@ QtDesktop::~QtDesktop() = default;
 
 platform::Window& QtDesktop::CreateWindow(const WindowDesign& design) {
   if (window_) throw PlatformError("the window exists already");
-  window_ = std::make_unique<QtWindow>(design);
+  window_ = std::make_unique<QtWindow>(design, gate_);
   return *window_;
 }
 
@@ -77,7 +77,7 @@ platform::CheckBox& QtDesktop::CreateCheckBox(const ControlDesign& design) {
 
 platform::Button& QtDesktop::CreateButton(const ControlDesign& design) {
   auto* button = Place(new QPushButton(FromGbk(design.caption), &Parent(design)), design);
-  return Keep(std::make_unique<QtButton>(button), controls_);
+  return Keep(std::make_unique<QtButton>(button, gate_), controls_);
 }
 
 platform::Memo& QtDesktop::CreateMemo(const ControlDesign& design) {
@@ -90,11 +90,11 @@ platform::Memo& QtDesktop::CreateMemo(const ControlDesign& design) {
 
 platform::Browser& QtDesktop::CreateBrowser(const ControlDesign& design) {
   auto* view = Place(new QWebView(&Parent(design)), design);
-  return Keep(std::make_unique<QtBrowser>(view, network_), browsers_);
+  return Keep(std::make_unique<QtBrowser>(view, network_, gate_), browsers_);
 }
 
 platform::Timer& QtDesktop::CreateTimer(const ControlDesign& /*design*/) {
-  return Keep(std::make_unique<QtTimer>(), timers_);
+  return Keep(std::make_unique<QtTimer>(gate_), timers_);
 }
 
 QtWindow* QtDesktop::WindowByHandle(WindowHandle handle) const {

@@ -7,6 +7,7 @@
 
 #include "platform/Browser.h"
 #include "platform/Desktop.h"
+#include "platform/qt/EventGate.h"
 #include "platform/qt/QtWindow.h"
 
 namespace platform::qt {
@@ -43,6 +44,8 @@ class QtDesktop : public platform::Desktop {
   Adapter& Keep(std::unique_ptr<Adapter> adapter, std::vector<std::unique_ptr<Base>>& owner);
 
   BrowserNetwork& network_;
+  // Every event of the window, its controls and browsers goes through it.
+  EventGate gate_;
   std::unique_ptr<QtWindow> window_;
   std::map<std::string, QWidget*> widgets_;
   // Declared after the window, so that they go before the widgets they act on.

@@ -8,6 +8,7 @@
 #include "platform/qt/BrowserNetwork.h"
 #include "platform/qt/DomReader.h"
 #include "platform/qt/GuardedScript.h"
+#include "platform/qt/PageActions.h"
 #include "platform/qt/QtElement.h"
 #include "platform/qt/TextConversion.h"
 
@@ -15,14 +16,15 @@ namespace platform::qt {
 namespace {
 
 // Element index (from 0, document order) of those the test accepts; raises when there is none.
-std::unique_ptr<platform::Element> NthElement(const QWebElementCollection& elements,
+std::unique_ptr<platform::Element> NthElement(PageActions& actions,
+                                              const QWebElementCollection& elements,
                                               std::int32_t index,
                                               const std::function<bool(const QWebElement&)>& test,
                                               const QString& lookup) {
   std::int32_t seen = 0;
   for (const QWebElement& element : elements) {
     if (!test(element)) continue;
-    if (seen++ == index) return std::make_unique<QtElement>(element);
+    if (seen++ == index) return std::make_unique<QtElement>(element, actions);
   }
   throw PlatformError(ToGbk("no element " + lookup));
 }
@@ -33,8 +35,8 @@ bool Any(const QWebElement&) {
 
 }  // namespace
 
-QtDocument::QtDocument(QWebFrame* frame, const BrowserNetwork& network)
-    : frame_(frame), network_(network) {}
+QtDocument::QtDocument(QWebFrame* frame, const BrowserNetwork& network, PageActions& actions)
+    : frame_(frame), network_(network), actions_(actions) {}
 
 QWebFrame& QtDocument::Frame() const {
   if (!frame_) throw PlatformError("the document is gone");
@@ -56,13 +58,13 @@ std::unique_ptr<platform::Element> QtDocument::ElementByTagName(const std::u16st
   const QString name = FromUtf16(tag);
   const QString lookup = QStringLiteral("%1 of tag %2").arg(index).arg(name);
   if (!kTagName.match(name).hasMatch()) throw PlatformError(ToGbk("no element " + lookup));
-  return NthElement(Frame().findAllElements(name), index, Any, lookup);
+  return NthElement(actions_, Frame().findAllElements(name), index, Any, lookup);
 }
 
 std::unique_ptr<platform::Element> QtDocument::ElementById(const std::u16string& id) {
   const QString wanted = FromUtf16(id);
   return NthElement(
-      Frame().findAllElements("*"), 0,
+      actions_, Frame().findAllElements("*"), 0,
       [&](const QWebElement& element) { return element.attribute("id") == wanted; },
       "with id " + wanted);
 }
@@ -71,7 +73,7 @@ std::unique_ptr<platform::Element> QtDocument::AllItem(const std::u16string& nam
                                                        std::int32_t index) {
   const QString wanted = FromUtf16(name);
   return NthElement(
-      Frame().findAllElements("*"), index,
+      actions_, Frame().findAllElements("*"), index,
       [&](const QWebElement& element) {
         return element.attribute("id") == wanted || element.attribute("name") == wanted;
       },
@@ -84,7 +86,8 @@ void QtDocument::ExecScript(const std::u16string& code, const std::u16string& la
       name.compare("JScript", Qt::CaseInsensitive) != 0) {
     throw PlatformError(ToGbk("no script engine for " + name));
   }
-  RunInPage(Frame(), FromUtf16(code));
+  QWebFrame& frame = Frame();
+  actions_.Run([&] { RunInPage(frame, FromUtf16(code)); });
 }
 
 std::string QtDocument::SaveSource() {

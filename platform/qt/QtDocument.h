@@ -8,11 +8,13 @@
 namespace platform::qt {
 
 class BrowserNetwork;
+class PageActions;
 
 // The document of a browser's main frame, whichever the frame shows when an operation runs.
 class QtDocument : public platform::Document {
  public:
-  QtDocument(QWebFrame* frame, const BrowserNetwork& network);
+  // network and actions must outlive the document.
+  QtDocument(QWebFrame* frame, const BrowserNetwork& network, PageActions& actions);
   std::u16string RootInnerHtml() override;
   std::u16string RootOuterHtml() override;
   std::unique_ptr<platform::Element> ElementByTagName(const std::u16string& tag,
@@ -28,6 +30,7 @@ class QtDocument : public platform::Document {
 
   QPointer<QWebFrame> frame_;
   const BrowserNetwork& network_;
+  PageActions& actions_;
 };
 
 }  // namespace platform::qt

@@ -1,11 +1,12 @@
 #include "platform/qt/QtElement.h"
 
 #include "platform/qt/GuardedScript.h"
+#include "platform/qt/PageActions.h"
 #include "platform/qt/TextConversion.h"
 
 namespace platform::qt {
 
-// The flags say how the old engine matched the name's case; the DOM here has one way.
+// The flags say how to match the name's case; this DOM has one way.
 void QtElement::SetAttribute(const std::u16string& name, const std::u16string& value,
                              std::int32_t /*flags*/) {
   RunGuarded(element_, "element.setAttribute(" + JsString(FromUtf16(name)) + ", " +
@@ -25,7 +26,7 @@ void QtElement::SetValue(const std::u16string& value) {
 }
 
 void QtElement::Click() {
-  RunGuarded(element_, "element.click();");
+  actions_.Run([this] { RunGuarded(element_, "element.click();"); });
 }
 
 }  // namespace platform::qt

@@ -6,9 +6,13 @@
 
 namespace platform::qt {
 
+class PageActions;
+
 class QtElement : public platform::Element {
  public:
-  explicit QtElement(QWebElement element) : element_(std::move(element)) {}
+  // actions must outlive the element.
+  QtElement(QWebElement element, PageActions& actions)
+      : element_(std::move(element)), actions_(actions) {}
   void SetAttribute(const std::u16string& name, const std::u16string& value,
                     std::int32_t flags) override;
   void SetChecked(bool checked) override;
@@ -17,6 +21,7 @@ class QtElement : public platform::Element {
 
  private:
   QWebElement element_;
+  PageActions& actions_;
 };
 
 }  // namespace platform::qt

@@ -1,10 +1,14 @@
 #include "platform/qt/QtTimer.h"
 
+#include "platform/qt/EventGate.h"
+
 namespace platform::qt {
 
-QtTimer::QtTimer() {
-  QObject::connect(&timer_, &QTimer::timeout, [this] {
-    if (onTimer_) onTimer_();
+QtTimer::QtTimer(EventGate& gate) {
+  QObject::connect(&timer_, &QTimer::timeout, [this, &gate] {
+    gate.Deliver([this] {
+      if (onTimer_) onTimer_();
+    });
   });
   Restart();
 }

@@ -7,10 +7,13 @@
 
 namespace platform::qt {
 
+class EventGate;
+
 // Disabled at creation, with the class library's default period of one second.
 class QtTimer : public platform::Timer {
  public:
-  QtTimer();
+  // Its ticks reach the program through gate, which must outlive it.
+  explicit QtTimer(EventGate& gate);
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
   std::int32_t Interval() const override { return interval_; }

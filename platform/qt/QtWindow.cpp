@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QScopedValueRollback>
 
+#include "platform/qt/EventGate.h"
 #include "platform/qt/TextConversion.h"
 
 namespace platform::qt {
@@ -21,7 +22,7 @@ QFont DesignFont() {
 
 }  // namespace
 
-QtWindow::QtWindow(const WindowDesign& design) {
+QtWindow::QtWindow(const WindowDesign& design, EventGate& gate) : gate_(gate) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -83,7 +84,9 @@ void QtWindow::SetOnTrayNotify(std::function<void(std::uintptr_t, std::intptr_t)
 }
 
 void QtWindow::DeliverTrayNotify(std::uintptr_t wParam, std::intptr_t lParam) {
-  if (onTrayNotify_) onTrayNotify_(wParam, lParam);
+  gate_.Deliver([this, wParam, lParam] {
+    if (onTrayNotify_) onTrayNotify_(wParam, lParam);
+  });
 }
 
 void QtWindow::changeEvent(QEvent* event) {
@@ -91,12 +94,20 @@ void QtWindow::changeEvent(QEvent* event) {
   if (event->type() != QEvent::WindowStateChange || !isMinimized() || minimising_) return;
   // The title bar's button has minimised the window already; it stays so only when the
   // handler passed the command on to the default action.
-  minimiseAllowed_ = false;
-  SendSysCommand(kMinimize, 0);
-  if (!minimiseAllowed_) setWindowState(windowState() & ~Qt::WindowMinimized);
+  gate_.Deliver([this] {
+    minimiseAllowed_ = false;
+    SendSysCommand(kMinimize, 0);
+    if (!minimiseAllowed_) setWindowState(windowState() & ~Qt::WindowMinimized);
+  });
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
+  if (gate_.Held()) {
+    // Asked again once the program may hear of it.
+    event->ignore();
+    gate_.Deliver([this] { close(); });
+    return;
+  }
   if (onClose_) onClose_();
   event->accept();
 }

@@ -8,6 +8,8 @@
 
 namespace platform::qt {
 
+class EventGate;
+
 // The main window: fixed size, no maximise button. Its minimise goes to the system-command
 // handler as SC_MINIMIZE, which decides whether the window is minimised at all.
 class QtWindow : public QWidget, public platform::Window {
@@ -17,7 +19,8 @@ class QtWindow : public QWidget, public platform::Window {
   static constexpr std::uint32_t kClose = 0xF060;
   static constexpr std::uint32_t kRestore = 0xF120;
 
-  explicit QtWindow(const WindowDesign& design);
+  // The window's events reach the program through gate, which must outlive it.
+  QtWindow(const WindowDesign& design, EventGate& gate);
 
   WindowHandle Handle() const override;
   void Show() override;
@@ -38,6 +41,7 @@ class QtWindow : public QWidget, public platform::Window {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  EventGate& gate_;
   bool minimising_ = false;
   bool minimiseAllowed_ = false;
   std::function<void(std::uint32_t, std::intptr_t)> onSysCommand_;

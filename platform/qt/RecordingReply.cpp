@@ -30,13 +30,34 @@ RecordingReply::RecordingReply(QNetworkReply* inner, QObject* parent)
 
 RecordingReply::~RecordingReply() = default;
 
+void RecordingReply::Hold() {
+  held_ = true;
+}
+
+void RecordingReply::Release() {
+  if (!held_) return;
+  held_ = false;
+  if (aborted_) return;
+  if (heldMetaData_) TellMetaData();
+  if (!heldData_.isEmpty()) {
+    unread_ += heldData_;
+    heldData_.clear();
+    TellData();
+  }
+  if (heldError_) TellError(*heldError_);
+  if (heldFinished_) TellFinished();
+}
+
 void RecordingReply::abort() {
-  inner_->abort();
+  aborted_ = true;
+  // A reply that has failed or finished has reported its end already; a second end would be
+  // a second error of the inner reply.
+  if (!inner_->isFinished() && inner_->error() == NoError) inner_->abort();
   close();
 }
 
 void RecordingReply::close() {
-  inner_->close();
+  if (!inner_->isFinished() && inner_->error() == NoError) inner_->close();
   QNetworkReply::close();
 }
 
@@ -74,21 +95,52 @@ void RecordingReply::CopyMetaData() {
 void RecordingReply::TakeAvailable() {
   if (!inner_->isOpen()) return;
   const QByteArray bytes = inner_->readAll();
-  unread_ += bytes;
+  (held_ ? heldData_ : unread_) += bytes;
   body_ += bytes;
 }
 
 void RecordingReply::OnMetaDataChanged() {
-  CopyMetaData();
-  emit metaDataChanged();
+  if (held_) {
+    heldMetaData_ = true;
+    return;
+  }
+  TellMetaData();
 }
 
 void RecordingReply::OnReadyRead() {
   TakeAvailable();
-  emit readyRead();
+  if (!held_) TellData();
 }
 
 void RecordingReply::OnError(QNetworkReply::NetworkError code) {
+  if (held_) {
+    heldError_ = code;
+    return;
+  }
+  TellError(code);
+}
+
+void RecordingReply::OnFinished() {
+  TakeAvailable();
+  emit recorded();
+  emit answered();
+  if (held_) {
+    heldFinished_ = true;
+    return;
+  }
+  TellFinished();
+}
+
+void RecordingReply::TellMetaData() {
+  CopyMetaData();
+  emit metaDataChanged();
+}
+
+void RecordingReply::TellData() {
+  emit readyRead();
+}
+
+void RecordingReply::TellError(QNetworkReply::NetworkError code) {
   setError(code, inner_->errorString());
   emit errorOccurred(code);
   // The browser engine still listens to the signal's older name.
@@ -96,11 +148,9 @@ void RecordingReply::OnError(QNetworkReply::NetworkError code) {
                             Q_ARG(QNetworkReply::NetworkError, code));
 }
 
-void RecordingReply::OnFinished() {
+void RecordingReply::TellFinished() {
   CopyMetaData();
-  TakeAvailable();
   setFinished(true);
-  emit recorded();
   emit readChannelFinished();
   emit finished();
 }

@@ -9,7 +9,8 @@
 #include "platform/qt/DiskUrlCache.h"
 
 BrowserRig::BrowserRig()
-    : network(new platform::qt::DiskUrlCache(cacheDirectory.path())), browser(&view, network) {
+    : network(new platform::qt::DiskUrlCache(cacheDirectory.path())),
+      browser(&view, network, gate) {
   browser.SetOnDocumentComplete([this](platform::FrameId frame, const std::u16string& url) {
     documents.push_back({frame, url, browser.ReadyState()});
   });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/qt/BrowserNetwork.h"
+#include "platform/qt/EventGate.h"
 #include "platform/qt/QtBrowser.h"
 
 // One browser on its own network and cache, recording the events it reports.
@@ -26,6 +27,7 @@ struct BrowserRig {
 
   QTemporaryDir cacheDirectory;
   platform::qt::BrowserNetwork network;
+  platform::qt::EventGate gate;
   QWebView view;
   platform::qt::QtBrowser browser;
   std::vector<DocumentEvent> documents;

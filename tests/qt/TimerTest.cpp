@@ -4,6 +4,7 @@
 #include <QTest>
 #include <functional>
 
+#include "platform/qt/EventGate.h"
 #include "platform/qt/QtTimer.h"
 
 namespace {
@@ -24,7 +25,8 @@ class TimerTest : public testing::Test {
     clock.start();
   }
 
-  QtTimer timer;
+  platform::qt::EventGate gate;
+  QtTimer timer{gate};
   QElapsedTimer clock;
   int ticks = 0;
   qint64 firstTick = -1;

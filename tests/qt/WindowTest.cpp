@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/qt/EventGate.h"
 #include "platform/qt/QtWindow.h"
 
 namespace {
@@ -13,7 +14,7 @@ using platform::qt::QtWindow;
 
 class WindowTest : public testing::Test {
  protected:
-  WindowTest() : window(platform::WindowDesign{"caption", 10, 20, 300, 200}) {
+  WindowTest() : window(platform::WindowDesign{"caption", 10, 20, 300, 200}, gate) {
     window.SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
       commands.emplace_back(command, lParam);
     });
@@ -23,6 +24,7 @@ class WindowTest : public testing::Test {
 
   void MinimiseFromTitleBar() { window.setWindowState(window.windowState() | Qt::WindowMinimized); }
 
+  platform::qt::EventGate gate;
   QtWindow window;
   std::vector<std::pair<std::uint32_t, std::intptr_t>> commands;
   int closes = 0;
