@@ -3,7 +3,6 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "platform/sim/SellerCentreScripts.h"
 #include "showcase/Gbk.h"
 
 namespace sim {
@@ -20,7 +19,7 @@ std::string PageScript(const Shop& shop, const showcase::Hosts& hosts) {
   script +=
       "function doPromoted(){document.itemForm.event_submit_do_promoted.value=\"anything\";"
       "document.itemForm.submit();}\n";
-  return script + std::string(kPostSynchronouslyScript);
+  return script;
 }
 
 void WriteSlotCounts(MarkupWriter& page, const Shop& shop) {
@@ -106,7 +105,6 @@ Page RenderOnSalePage(const Shop& shop, const showcase::Hosts& hosts, std::int32
   writer.Close("TABLE");
   WriteButtons(writer, shop);
   writer.Close("FORM");
-  writer.Script(SubmitSynchronouslyScript("itemForm"));
   WritePagingForm(writer, shop, hosts, page);
   return writer.Finish();
 }

@@ -4,7 +4,6 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "platform/sim/SellerCentreScripts.h"
 #include "showcase/Gbk.h"
 
 namespace sim {
@@ -64,8 +63,7 @@ void WriteRow(MarkupWriter& page, const ShopItem& item, const showcase::Hosts& h
 }  // namespace
 
 Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts) {
-  MarkupWriter page(Utf16ToGbk(u"橱窗推荐宝贝"),
-                    std::string(kSubmitAction) + std::string(kPostSynchronouslyScript));
+  MarkupWriter page(Utf16ToGbk(u"橱窗推荐宝贝"), std::string(kSubmitAction));
   WriteSearchForm(page, hosts);
   page.Open("FORM", {{"id", "ListForm"},
                      {"name", "ListForm"},
@@ -90,7 +88,6 @@ Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts) {
   page.Close("TBODY");
   page.Close("TABLE");
   page.Close("FORM");
-  page.Script(SubmitSynchronouslyScript("ListForm"));
   return page.Finish();
 }
 

@@ -5,7 +5,6 @@
 
 #include "RealWindow.h"
 #include "ServerProcess.h"
-#include "platform/PlatformError.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ void TickRow(platform::Document& document, const std::u16string& id) {
 }
 
 // The program leaves the page in the same call in which it runs a page function, so the shop
-// must have changed by the time the function returns: the checks below run no event between.
+// must have changed by the time the function returns, although the page's forms post and
+// navigate: the checks below run no event between.
 TEST(EndToEnd, ThePageFunctionsReachTheServerBeforeTheyReturn) {
   ServerProcess server(
       {"--items", "7", "--slots", "4", "--rows-per-page", "3", "--promoted", "2,5"});
@@ -45,13 +45,12 @@ TEST(EndToEnd, ThePageFunctionsReachTheServerBeforeTheyReturn) {
   browser.Navigate(u"javascript:gotoPage(\"3\")");
   EXPECT_FALSE(window.PageWith(u"id=selectedIds:7 ").empty()) << "the page asked for";
 
-  // A post that the server refuses fails in the page, where the program's guard sees it.
-  EXPECT_THROW(browser.CurrentDocument()->ExecScript(
-                   u"document.itemForm.elements['action'].value='goods/other';"
-                   u"document.itemForm.submit();",
-                   u"JavaScript"),
-               platform::PlatformError);
+  // A post that the server refuses has reached it and changed nothing; its answer is a page.
+  browser.CurrentDocument()->ExecScript(
+      u"document.itemForm.elements['action'].value='goods/other';document.itemForm.submit();",
+      u"JavaScript");
   EXPECT_THAT(server.PromotedIds(), ElementsAre(2, 4, 6));
+  EXPECT_FALSE(window.PageWith(u"action is not").empty());
 }
 
 }  // namespace

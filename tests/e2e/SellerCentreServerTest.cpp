@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,9 @@
 namespace {
 
 using showcase::Utf16ToGbk;
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 const std::string kLoginTarget = "/seller_admin.htm";
@@ -161,34 +164,69 @@ TEST(SellerCentreServer, ShopJsonShowsItemsAndSlotsInUtf8) {
   EXPECT_EQ(shop["items"][0]["promoted"], false);
 }
 
-// The fields below are those that the lists' own forms post, one step after the other.
+// The fields below are those that the lists' own forms post, one step after the other; the
+// answer leads the browser back to the list page that posted, or to the list.
 TEST(SellerCentreServer, ListPostsRecommendUpToTheFreeSlotsAndUnrecommend) {
   ServerProcess server({"--items", "7", "--slots", "4", "--promoted", "2,5"});
-  const httplib::Headers session{{"Cookie", server.SessionCookie()}};
+  const std::string site = "http://" + server.Host();
   httplib::Client client = server.Client();
   const struct {
     std::string path;
+    std::string referer;
     std::string body;
-    nlohmann::json answer;
+    std::string location;
     std::vector<std::int64_t> promotedAfter;
   } steps[] = {
       {kOnSale,
+       site + kOnSale + "?page=3",
        "action=goods%2Fgoods_item_action&event_submit_do_promoted=anything"
        "&selectedIds=7&selectedIds=1&selectedIds=3",
-       {{"requested", {7, 1, 3}}, {"applied", {7, 1}}},
+       site + kOnSale + "?page=3",
        {1, 2, 5, 7}},
       {kRecommended,
+       "",
        "_tb_token_=&action=goods%2Fgoods_item_action&event_submit_do_unrecommend=doupromoted"
        "&currentPage=&selectedIds=2&selectedIds=7&selectedIds=3",
-       {{"requested", {2, 7, 3}}, {"applied", {2, 7}}},
+       site + kRecommended,
        {1, 5}},
   };
   for (const auto& step : steps) {
-    const auto answer = client.Post(step.path, session, step.body, kForm);
+    httplib::Headers headers{{"Cookie", server.SessionCookie()}};
+    if (!step.referer.empty()) headers.emplace("Referer", step.referer);
+    const auto answer = client.Post(step.path, headers, step.body, kForm);
     ASSERT_TRUE(answer) << step.path;
-    EXPECT_EQ(answer->status, 200) << step.path;
-    EXPECT_EQ(nlohmann::json::parse(answer->body), step.answer) << step.path;
+    EXPECT_EQ(answer->status, 303) << step.path;
+    EXPECT_EQ(answer->get_header_value("Location"), step.location) << step.path;
     EXPECT_EQ(server.PromotedIds(), step.promotedAfter) << step.path;
+  }
+}
+
+TEST(SellerCentreServer, ASlowOrRefusingSellerCentreAsTheCommandLineAsks) {
+  const std::string recommend =
+      "action=goods%2Fgoods_item_action&event_submit_do_promoted=x&selectedIds=1";
+  {
+    ServerProcess slow({"--items", "3", "--post-delay", "400"});
+    const auto started = std::chrono::steady_clock::now();
+    const auto answer =
+        slow.Client().Post(kOnSale, {{"Cookie", slow.SessionCookie()}}, recommend, kForm);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 303);
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+    EXPECT_THAT(slow.PromotedIds(), ElementsAre(1));
+  }
+  {
+    ServerProcess refusing({"--items", "3", "--refuse-posts"});
+    const auto answer =
+        refusing.Client().Post(kOnSale, {{"Cookie", refusing.SessionCookie()}}, recommend, kForm);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, 403);
+    EXPECT_THAT(refusing.PromotedIds(), IsEmpty());
+  }
+  {
+    ServerProcess elsewhere({"--page-host", "127.0.0.1:1"});
+    const auto login = elsewhere.Client().Get(kLoginTarget);
+    ASSERT_TRUE(login);
+    EXPECT_THAT(login->body, HasSubstr("http://127.0.0.1:1/"));
   }
 }
 

@@ -180,7 +180,7 @@ TEST(EndToEnd, TheTimerStartsTheNextCycleOnTheSameSession) {
       "action=goods%2Fgoods_item_action&event_submit_do_unrecommend=x&selectedIds=11"
       "&selectedIds=12",
       "application/x-www-form-urlencoded");
-  ASSERT_TRUE(taken && taken->status == 200);
+  ASSERT_TRUE(taken && taken->status == 303);
   window.form.Timer1->SetInterval(200);
 
   ASSERT_TRUE(RealWindow::RunUntil([&] { return server.PromotedIds().size() == 3; }));

@@ -1,8 +1,8 @@
 #include "SellerCentreServer.h"
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
+#include <thread>
 #include <utility>
 
 #include "ListPost.h"
@@ -34,6 +34,13 @@ void Refuse(httplib::Response& response, const Refusal& refusal) {
   response.set_content(refusal.reason + "\n", kText);
 }
 
+// Where a post's answer sends the browser: back to the page of the list that posted, as the
+// Referer names it, or else to the list.
+std::string BackToList(const httplib::Request& request, const std::string& list) {
+  const std::string from = request.get_header_value("Referer");
+  return from.starts_with(list) ? from : list;
+}
+
 // The page number that the list is asked for: 1 when the query names none.
 std::optional<std::int32_t> RequestedPage(const httplib::Request& request) {
   if (!request.has_param("page")) return 1;
@@ -42,8 +49,8 @@ std::optional<std::int32_t> RequestedPage(const httplib::Request& request) {
 
 }  // namespace
 
-SellerCentreServer::SellerCentreServer(sim::Shop shop, std::string password)
-    : password_(std::move(password)), shop_(std::move(shop)) {
+SellerCentreServer::SellerCentreServer(sim::Shop shop, std::string password, Serving serving)
+    : password_(std::move(password)), serving_(std::move(serving)), shop_(std::move(shop)) {
   // The library's default shares a port with another server, which would split the sessions
   // between the two; a port in use must be refused instead.
   http_.set_socket_options([](socket_t socket) {
@@ -57,7 +64,9 @@ int SellerCentreServer::Bind(int port) {
   const int bound = port == 0 ? http_.bind_to_any_port(kLoopback)
                               : (http_.bind_to_port(kLoopback, port) ? port : -1);
   if (bound <= 0) return -1;
-  const std::string host = std::string(kLoopback) + ":" + std::to_string(bound);
+  const std::string host = serving_.pageHost.empty()
+                               ? std::string(kLoopback) + ":" + std::to_string(bound)
+                               : serving_.pageHost;
   hosts_ = {host, host, host};
   shop_.notice.startPage = sim::MakerHomeAddress(hosts_);
   Route();
@@ -91,13 +100,13 @@ void SellerCentreServer::Route() {
   const std::string recommended = PathPattern(showcase::RecommendedListAddress(hosts_));
   http_.Get(recommended, [this](const Request& r, Response& s) { ServeRecommendedList(r, s); });
   http_.Post(recommended, [this](const Request& r, Response& s) {
-    ApplyListPost(r, s, "event_submit_do_unrecommend",
+    ApplyListPost(r, s, showcase::RecommendedListAddress(hosts_), "event_submit_do_unrecommend",
                   [this](const std::vector<std::int64_t>& ids) { shop_.Unrecommend(ids); });
   });
   const std::string onSale = PathPattern(showcase::OnSaleListAddress(hosts_));
   http_.Get(onSale, [this](const Request& r, Response& s) { ServeOnSaleList(r, s); });
   http_.Post(onSale, [this](const Request& r, Response& s) {
-    ApplyListPost(r, s, "event_submit_do_promoted",
+    ApplyListPost(r, s, showcase::OnSaleListAddress(hosts_), "event_submit_do_promoted",
                   [this](const std::vector<std::int64_t>& ids) { shop_.Recommend(ids); });
   });
   http_.Get("/shop\\.json", [this](const Request&, Response& response) {
@@ -155,13 +164,14 @@ void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
 
 template <class Change>
 void SellerCentreServer::ApplyListPost(const httplib::Request& request, httplib::Response& response,
-                                       const char* eventField, Change change) {
+                                       const std::string& list, const char* eventField,
+                                       Change change) {
   if (!RequireSession(request, response)) return;
+  std::this_thread::sleep_for(serving_.postDelay);
+  if (serving_.refusePosts) return Refuse(response, {403, "the list is closed for changes"});
   const std::lock_guard lock(mutex_);
   auto ticked = ReadTickedIds(request, eventField, shop_);
   if (const Refusal* refusal = std::get_if<Refusal>(&ticked)) return Refuse(response, *refusal);
   change(std::get<std::vector<std::int64_t>>(ticked));
-  const sim::ShopAction& done = shop_.received.back();
-  const nlohmann::json answer = {{"requested", done.requested}, {"applied", done.applied}};
-  response.set_content(answer.dump(), "application/json");
+  response.set_redirect(BackToList(request, list), 303);
 }

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <mutex>
 #include <string>
 
@@ -10,12 +11,24 @@
 #include "platform/sim/Shop.h"
 #include "showcase/Hosts.h"
 
+// How the seller centre answers the lists' posts, and the host its pages name.
+struct Serving {
+  // Each list post is applied and answered only after this.
+  std::chrono::milliseconds postDelay{0};
+  // Each list post is answered 403 and changes nothing.
+  bool refusePosts = false;
+  // host:port that the pages' addresses name, for a seller centre reached through another
+  // address; empty: the address it listens on.
+  std::string pageHost;
+};
+
 // The maker's site and the seller centre of one shop over HTTP on 127.0.0.1, with the pages
 // that the simulation renders, so the program reads here what it reads in the simulation.
+// The lists' forms post and navigate: a post is answered by a redirect back to the list.
 class SellerCentreServer {
  public:
   // password: GBK, as the login page's form posts it.
-  SellerCentreServer(sim::Shop shop, std::string password);
+  SellerCentreServer(sim::Shop shop, std::string password, Serving serving = {});
 
   // Binds to port (0: any free port); gives the port, or -1 when it cannot be had.
   int Bind(int port);
@@ -32,13 +45,14 @@ class SellerCentreServer {
   // Applies a list form's post to the shop with change, which gives the ids it changed.
   template <class Change>
   void ApplyListPost(const httplib::Request& request, httplib::Response& response,
-                     const char* eventField, Change change);
+                     const std::string& list, const char* eventField, Change change);
   // False, after answering with the login page, when the request has no session.
   bool RequireSession(const httplib::Request& request, httplib::Response& response);
 
   httplib::Server http_;
   Sessions sessions_;
   std::string password_;
+  Serving serving_;
   showcase::Hosts hosts_;
   std::mutex mutex_;  // guards shop_
   sim::Shop shop_;

@@ -21,4 +21,12 @@ void AddOptions(CLI::App& app, ServerOptions& options) {
       ->delimiter(',');
   app.add_option("--edition", options.edition, "Edition that the maker's notice names")
       ->capture_default_str();
+  app.add_option("--post-delay", options.postDelayMs,
+                 "Milliseconds before a list post is applied and answered")
+      ->check(CLI::Range(0, 60000))
+      ->capture_default_str();
+  app.add_flag("--refuse-posts", options.refusePosts,
+               "Answer every list post with 403 and change nothing");
+  app.add_option("--page-host", options.pageHost,
+                 "host:port that the pages' addresses name (default: where it listens)");
 }

@@ -16,6 +16,9 @@ struct ServerOptions {
   std::vector<std::int64_t> promoted;
   std::vector<std::string> remaining;  // "ID=TIME", TIME such as 1天12时30分
   std::string edition = "V1.01";
+  std::int32_t postDelayMs = 0;
+  bool refusePosts = false;
+  std::string pageHost;
 };
 
 void AddOptions(CLI::App& app, ServerOptions& options);

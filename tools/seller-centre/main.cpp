@@ -32,7 +32,9 @@ int main(int argc, char** argv) {
   }
   try {
     if (options.password.empty()) throw std::invalid_argument("the password must not be empty");
-    SellerCentreServer server(StockShop(options), Utf8ToGbk(options.password));
+    SellerCentreServer server(
+        StockShop(options), Utf8ToGbk(options.password),
+        {std::chrono::milliseconds(options.postDelayMs), options.refusePosts, options.pageHost});
     const int port = server.Bind(options.port);
     if (port < 0) {
       std::cerr << "seller-centre: cannot listen on 127.0.0.1:" << options.port << "\n";
