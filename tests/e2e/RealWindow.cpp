@@ -46,11 +46,12 @@ void UrlRecorder::Open(const QUrl& url) {
   urls_.push_back(url.toString().toStdString());
 }
 
-RealWindow::RealWindow(const ServerProcess& server)
+RealWindow::RealWindow(const ServerProcess& server, const std::string& host)
     : server(server),
+      host(host.empty() ? server.Host() : host),
       qt(cacheDirectory.path()),
       services(qt.Services()),
-      form(services, {server.Host(), server.Host(), server.Host()}) {
+      form(services, {this->host, this->host, this->host}) {
   QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       boxes_.push_back(box->text().toStdString());
@@ -98,7 +99,7 @@ QWebView& RealWindow::WorkingView() const {
 }
 
 void RealWindow::Load(const std::string& path) {
-  const std::string address = "http://" + server.Host() + path;
+  const std::string address = "http://" + host + path;
   bool finished = false;
   // A navigation that the page started itself (a page function's reload) ends first.
   const auto connection = QObject::connect(&WorkingView(), &QWebView::loadFinished, [&] {

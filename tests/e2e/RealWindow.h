@@ -37,7 +37,8 @@ class UrlRecorder : public QObject {
 // they open.
 class RealWindow {
  public:
-  explicit RealWindow(const ServerProcess& server);
+  // host: where the program finds the seller centre; the server's own address when empty.
+  explicit RealWindow(const ServerProcess& server, const std::string& host = "");
 
   // Runs the event loop until done holds or the time is up; gives done().
   static bool RunUntil(const std::function<bool()>& done, int milliseconds = 30000);
@@ -66,6 +67,7 @@ class RealWindow {
   const std::vector<std::string>& OpenedUrls() const { return urls_.Urls(); }
 
   const ServerProcess& server;
+  const std::string host;
   testing_support::ScopedCurrentDirectory directory;
   QTemporaryDir cacheDirectory;
   platform::qt::QtServices qt;

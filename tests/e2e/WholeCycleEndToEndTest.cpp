@@ -4,6 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "Cycle.h"
 #include "RealWindow.h"
 #include "ServerProcess.h"
 
@@ -12,36 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-const std::string kSlotsUsed = "：还剩余0个橱窗位！";
-
-// Starts a cycle as the seller does: the period box, "登陆淘宝", then the login page's form.
-void StartCycle(RealWindow& window) {
-  window.WaitForNotice();
-  window.Type("Edit5", "1");
-  window.Click("Button1");
-  window.LogInThroughPage();
-}
-
-bool PaneEndsWith(RealWindow& window, const std::string& message) {
-  return RealWindow::RunUntil([&] {
-    const std::vector<std::string> pane = window.Pane();
-    return !pane.empty() && pane.back() == message;
-  });
-}
-
-// Lets whatever the last page started come in, so that a stray page would show in the pane.
-void Settle() {
-  QTest::qWait(1000);
-}
-
-std::vector<std::string> StartingWith(const std::vector<std::string>& messages,
-                                      const std::string& head) {
-  std::vector<std::string> found;
-  std::ranges::copy_if(messages, std::back_inserter(found),
-                       [&](const std::string& message) { return message.starts_with(head); });
-  return found;
-}
 
 TEST(EndToEnd, ACycleCancelsThenRecommendsFromTheLastPageUntilTheSlotsAreUsed) {
   ServerProcess server({"--items", "45", "--slots", "10", "--promoted", "1,2,3,4,5,6",
