@@ -103,7 +103,8 @@ void QtBrowser::OnFrameFinished(QWebFrame* frame) {
 }
 
 void QtBrowser::Replace(const std::function<void()>& action) {
-  const QScopedValueRollback<bool> replacing(replacing_, true);
+  // Only a load under way can be replaced; a new load that fails at once is still heard of.
+  const QScopedValueRollback<bool> replacing(replacing_, loading_);
   action();
 }
 
