@@ -50,13 +50,14 @@ QWidget* PassiveWidget(const ControlDesign& design, QWidget& parent) {
 
 }  // namespace
 
-QtDesktop::QtDesktop(BrowserNetwork& network) : network_(network) {}
+QtDesktop::QtDesktop(BrowserNetwork& network)
+    : network_(network), scale_(LayoutScale::OfScreen()) {}
 
 QtDesktop::~QtDesktop() = default;
 
 platform::Window& QtDesktop::CreateWindow(const WindowDesign& design) {
   if (window_) throw PlatformError("the window exists already");
-  window_ = std::make_unique<QtWindow>(design);
+  window_ = std::make_unique<QtWindow>(scale_.Scaled(design));
   return *window_;
 }
 
@@ -109,7 +110,7 @@ QWidget* QtDesktop::Widget(const std::string& name) const {
 template <class W>
 W* QtDesktop::Place(W* widget, const ControlDesign& design) {
   widget->setObjectName(QString::fromStdString(design.name));
-  widget->setGeometry(design.left, design.top, design.width, design.height);
+  widget->setGeometry(scale_.Geometry(design));
   widgets_[design.name] = widget;
   return widget;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/Browser.h"
 #include "platform/Desktop.h"
+#include "platform/qt/LayoutScale.h"
 #include "platform/qt/QtWindow.h"
 
 namespace platform::qt {
@@ -16,7 +17,8 @@ class BrowserNetwork;
 // Builds the one main window and its controls; owns them and the adapters over them.
 class QtDesktop : public platform::Desktop {
  public:
-  // The browsers load through network, which must outlive the desktop.
+  // The browsers load through network, which must outlive the desktop. The layout scale is
+  // the screen's when the desktop is made.
   explicit QtDesktop(BrowserNetwork& network);
   ~QtDesktop() override;
 
@@ -43,6 +45,7 @@ class QtDesktop : public platform::Desktop {
   Adapter& Keep(std::unique_ptr<Adapter> adapter, std::vector<std::unique_ptr<Base>>& owner);
 
   BrowserNetwork& network_;
+  const LayoutScale scale_;
   std::unique_ptr<QtWindow> window_;
   std::map<std::string, QWidget*> widgets_;
   // Declared after the window, so that they go before the widgets they act on.

@@ -12,6 +12,9 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "MakerSite.h"
 #include "platform/qt/QtServices.h"
@@ -71,22 +74,49 @@ QString Caption(QWidget& widget) {
   return {};
 }
 
+// The form tests run at 96 dots per inch, and the layout tests again at 144, where the design
+// grows by half.
+struct ScreenSetting {
+  int dotsPerInch;
+  QSize clientArea;
+  QPoint position;
+  QRect button1;  // 8, 40, 75, 25 in the design: halves round away from zero
+};
+
+const ScreenSetting& SettingOf(const QWidget& window) {
+  static const ScreenSetting settings[] = {
+      {96, {918, 510}, {354, 226}, {8, 40, 75, 25}},
+      {144, {1377, 765}, {531, 339}, {12, 60, 113, 38}},
+  };
+  for (const ScreenSetting& setting : settings) {
+    if (setting.dotsPerInch == window.logicalDpiY()) return setting;
+  }
+  throw std::logic_error("no test layout for " + std::to_string(window.logicalDpiY()) + " dpi");
+}
+
 TEST_F(FormTest, TheWindowHasItsDesignedPlaceSizeAndButtons) {
   QWidget& window = Window();
+  const ScreenSetting& setting = SettingOf(window);
   EXPECT_EQ(window.windowTitle(), "QuorvaneV1.01");
-  EXPECT_EQ(window.size(), QSize(918, 510));
+  EXPECT_EQ(window.size(), setting.clientArea);
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.pos(), QPoint(354, 226));
+  EXPECT_EQ(window.pos(), setting.position);
+  EXPECT_EQ(Widget("Button1").geometry(), setting.button1);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(FormTest, EveryControlStandsAtItsDesignWithItsCaption) {
+  const double factor = SettingOf(Window()).dotsPerInch / 96.0;
+  const auto scaled = [factor](int designPixels) {
+    return static_cast<int>(std::round(designPixels * factor));
+  };
   for (const platform::ControlDesign& design : showcase::MainWindowControls()) {
     if (design.kind == ControlKind::Timer) continue;
     QWidget& widget = Widget(design.name);
-    EXPECT_EQ(widget.geometry(), QRect(design.left, design.top, design.width, design.height))
+    EXPECT_EQ(widget.geometry(), QRect(scaled(design.left), scaled(design.top),
+                                       scaled(design.width), scaled(design.height)))
         << design.name;
     const QWidget* parent =
         design.parent.empty() ? &Window() : services.desktop.Widget(design.parent);
