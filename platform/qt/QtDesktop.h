@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Browser.h"
@@ -37,9 +38,14 @@ class QtDesktop : public platform::Desktop {
   QWidget* Widget(const std::string& name) const;
 
  private:
-  // Registers widget under the design's name and puts it at the design's place.
+  // Registers widget under the design's name and puts it at the design's place and in the tab
+  // order.
   template <class W>
   W* Place(W* widget, const ControlDesign& design);
+  // Chains the tab stops built so far: each parent's in their design order, a container's own
+  // right where the container stands.
+  void ChainTabStops();
+  void AppendTabStops(const QWidget* parent, std::vector<QWidget*>& chain) const;
   QWidget& Parent(const ControlDesign& design) const;
   template <class Adapter, class Base>
   Adapter& Keep(std::unique_ptr<Adapter> adapter, std::vector<std::unique_ptr<Base>>& owner);
@@ -48,6 +54,7 @@ class QtDesktop : public platform::Desktop {
   const LayoutScale scale_;
   std::unique_ptr<QtWindow> window_;
   std::map<std::string, QWidget*> widgets_;
+  std::vector<std::pair<int, QWidget*>> tabStops_;  // design tab order, widget
   // Declared after the window, so that they go before the widgets they act on.
   std::vector<std::unique_ptr<platform::Control>> controls_;
   std::vector<std::unique_ptr<platform::Browser>> browsers_;

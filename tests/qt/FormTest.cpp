@@ -128,6 +128,25 @@ TEST_F(FormTest, EveryControlStandsAtItsDesignWithItsCaption) {
   }
 }
 
+TEST_F(FormTest, TabGoesThroughEachParentsControlsInTheirDesignOrder) {
+  // The window's group boxes in turn; in the operations box its buttons, then the panel's
+  // boxes; in the settings box the run log, then the boxes.
+  const std::vector<std::string> designOrder = {
+      "WebBrowser5", "WebBrowser1", "Button1",   "Button2",   "Button3",
+      "CheckBox3",   "Edit5",       "CheckBox4", "Edit6",     "Memo1",
+      "Edit1",       "Edit2",       "Edit3",     "CheckBox2", "Edit4"};
+  std::vector<std::string> walked;
+  QWidget& window = Window();
+  for (QWidget* widget = window.nextInFocusChain(); widget != &window;
+       widget = widget->nextInFocusChain()) {
+    const std::string name = widget->objectName().toStdString();
+    if (services.desktop.Widget(name) == widget && (widget->focusPolicy() & Qt::TabFocus)) {
+      walked.push_back(name);
+    }
+  }
+  EXPECT_EQ(walked, designOrder);
+}
+
 TEST_F(FormTest, SettingsShowTheirDesignValuesAndTheRunLogStartsEmpty) {
   const std::vector<std::pair<std::string, QString>> boxes = {{"Edit1", "1"},  {"Edit2", "12"},
                                                               {"Edit3", "30"}, {"Edit4", ""},
