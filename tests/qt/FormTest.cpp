@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,8 @@ using platform::qt::FromGbk;
 class FormTest : public testing::Test {
  protected:
   FormTest() : services(cacheDirectory.path()), form(platformServices, maker.Hosts()) {
+    // Offscreen there is no notification area; a test without one says so.
+    services.shell.AssumeNotificationArea(true);
     form.Create();
     form.Window->Show();
     // The notice loads and its check runs through the loop.
@@ -206,9 +209,27 @@ TEST_F(FormTest, TheStartButtonHidesAsTheMinimiseButtonDoes) {
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(TrayIcons().size(), 1u);
 
-  // A second hide adds no second icon.
+  // A second hide adds no second icon and leaves the window hidden.
   Window().SendSysCommand(platform::qt::QtWindow::kMinimize, 0);
   EXPECT_EQ(TrayIcons().size(), 1u);
+  EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(FormTest, WithoutANotificationAreaMinimisingLeavesTheWindowOnTheTaskbar) {
+  services.shell.AssumeNotificationArea(false);
+  const std::pair<const char*, std::function<void()>> minimises[] = {
+      {"title bar", [&] { Window().setWindowState(Window().windowState() | Qt::WindowMinimized); }},
+      {"开始挂机", [&] { As<QPushButton>("Button3").click(); }},
+  };
+  for (const auto& [route, minimise] : minimises) {
+    minimise();
+    EXPECT_TRUE(Window().isMinimized()) << route;
+    EXPECT_TRUE(Window().isVisible()) << route;
+    EXPECT_TRUE(TrayIcons().empty()) << route;
+    // What the taskbar's button does.
+    Window().showNormal();
+    EXPECT_FALSE(Window().isMinimized()) << route;
+  }
 }
 
 }  // namespace
