@@ -18,6 +18,9 @@ enum class ControlKind {
   Timer,
 };
 
+// Labels, the status bar and the timer take no part in the tab order.
+constexpr int kNoTabOrder = -1;
+
 struct ControlDesign {
   std::string name;  // designer name, e.g. "Edit5"
   ControlKind kind;
@@ -26,7 +29,8 @@ struct ControlDesign {
   int top = 0;
   int width = 0;
   int height = 0;
-  std::string caption;  // GBK: caption, or the design text of an edit box or memo line
+  int tabOrder = kNoTabOrder;  // place among the parent's controls from 0, or kNoTabOrder
+  std::string caption;         // GBK: caption, or the design text of an edit box or memo line
 };
 
 struct WindowDesign {

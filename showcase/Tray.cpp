@@ -33,7 +33,14 @@ void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
   record.uCallbackMessage = kTrayCallbackMessage;
   record.hIcon = services_.application.Icon();
   std::copy(std::begin(kTip), std::end(kTip), record.szTip.begin());
-  services_.shell.NotifyIcon(platform::NotifyIconMessage::Add, record);
+  const bool added = services_.shell.NotifyIcon(platform::NotifyIconMessage::Add, record);
+  // With no notification area to take the icon, nothing could bring a hidden window back: it
+  // is minimised the ordinary way, and the taskbar keeps it. A refused add while hidden is a
+  // repeated add of the icon already there.
+  if (!added && Window->Visible()) {
+    Window->DefaultSysCommand(command, lParam);
+    return;
+  }
   // Hidden, not minimised: the window keeps its normal state.
   Window->Hide();
 }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QWebView>
+#include <algorithm>
+#include <iterator>
 
 #include "platform/PlatformError.h"
 #include "platform/qt/QtBrowser.h"
@@ -50,13 +52,14 @@ QWidget* PassiveWidget(const ControlDesign& design, QWidget& parent) {
 
 }  // namespace
 
-QtDesktop::QtDesktop(BrowserNetwork& network) : network_(network) {}
+QtDesktop::QtDesktop(BrowserNetwork& network)
+    : network_(network), scale_(LayoutScale::OfScreen()) {}
 
 QtDesktop::~QtDesktop() = default;
 
 platform::Window& QtDesktop::CreateWindow(const WindowDesign& design) {
   if (window_) throw PlatformError("the window exists already");
-  window_ = std::make_unique<QtWindow>(design, gate_);
+  window_ = std::make_unique<QtWindow>(scale_.Scaled(design), gate_);
   return *window_;
 }
 
@@ -109,9 +112,37 @@ QWidget* QtDesktop::Widget(const std::string& name) const {
 template <class W>
 W* QtDesktop::Place(W* widget, const ControlDesign& design) {
   widget->setObjectName(QString::fromStdString(design.name));
-  widget->setGeometry(design.left, design.top, design.width, design.height);
+  widget->setGeometry(scale_.Geometry(design));
   widgets_[design.name] = widget;
+  if (design.tabOrder != kNoTabOrder) {
+    tabStops_.emplace_back(design.tabOrder, widget);
+    ChainTabStops();
+  }
   return widget;
+}
+
+void QtDesktop::ChainTabStops() {
+  std::vector<QWidget*> chain;
+  AppendTabStops(window_.get(), chain);
+  QWidget* previous = nullptr;
+  for (QWidget* widget : chain) {
+    // Qt keeps widgets that never take focus, such as group boxes, out of any tab order.
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+void QtDesktop::AppendTabStops(const QWidget* parent, std::vector<QWidget*>& chain) const {
+  std::vector<std::pair<int, QWidget*>> children;
+  std::ranges::copy_if(tabStops_, std::back_inserter(children), [parent](const auto& stop) {
+    return stop.second->parentWidget() == parent;
+  });
+  std::ranges::sort(children);
+  for (const auto& [order, child] : children) {
+    chain.push_back(child);
+    AppendTabStops(child, chain);
+  }
 }
 
 QWidget& QtDesktop::Parent(const ControlDesign& design) const {

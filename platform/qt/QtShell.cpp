@@ -53,7 +53,7 @@ bool QtShell::NotifyIcon(NotifyIconMessage message, const NotifyIconData& data) 
 bool QtShell::Add(const NotifyIconData& data) {
   const IconKey key{data.hWnd, data.uID};
   QtWindow* window = desktop_.WindowByHandle(data.hWnd);
-  if (!window || icons_.count(key)) return false;
+  if (!window || icons_.count(key) || !NotificationAreaPresent()) return false;
   auto* icon = new QSystemTrayIcon(this);
   if ((data.uFlags & kIconFlag) && data.hIcon == application_.Icon()) {
     icon->setIcon(application_.ProgramIcon());
@@ -78,6 +78,10 @@ bool QtShell::Delete(const NotifyIconData& data) {
   found->second->deleteLater();
   icons_.erase(found);
   return true;
+}
+
+bool QtShell::NotificationAreaPresent() const {
+  return notificationArea_.value_or(QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void QtShell::OpenUpdateAddress(const std::string& address) {

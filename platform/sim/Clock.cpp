@@ -8,7 +8,8 @@ Clock::Clock(const Loop& loop, std::chrono::sys_seconds start) : loop_(loop), st
 
 platform::LocalTimeText Clock::Now() const {
   using namespace std::chrono;
-  const auto now = start_ + duration_cast<seconds>(milliseconds{loop_.Now()});
+  const auto now = start_ + readingsTook_ + duration_cast<seconds>(milliseconds{loop_.Now()});
+  readingsTook_ += stepPerReading_;
   const auto day = floor<days>(now);
   const year_month_day date{day};
   const hh_mm_ss time{now - day};

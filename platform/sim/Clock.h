@@ -18,9 +18,14 @@ class Clock : public platform::Clock {
   explicit Clock(const Loop& loop, std::chrono::sys_seconds start = kDefaultStart);
   platform::LocalTimeText Now() const override;
 
+  // Each reading moves the time on by step, as if every reading took that long.
+  void MoveOnEachReading(std::chrono::seconds step) { stepPerReading_ = step; }
+
  private:
   const Loop& loop_;
   std::chrono::sys_seconds start_;
+  std::chrono::seconds stepPerReading_{0};
+  mutable std::chrono::seconds readingsTook_{0};
 };
 
 }  // namespace sim

@@ -106,6 +106,42 @@ TEST_F(MainWindow, CancelLimitFollowsTheBoxesWithinTheirLimits) {
   }
 }
 
+TEST(StartUp, AFailedStepSkipsTheLaterOnesAndTheWindowIsStillCreated) {
+  // The notice's navigation, step 11 of 13, is refused; the window is created all the same,
+  // or the fixture's start-up would have thrown.
+  ShopCycle program([](ShopCycle& cycle) {
+    cycle.desktop.Find<sim::Browser>("WebBrowser5")
+        .Failures()
+        .Fail(sim::BrowserOperation::Navigate);
+  });
+
+  ASSERT_EQ(program.dialogs.Boxes().size(), 1u);
+  EXPECT_EQ(program.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox4").Enabled()) << "step 10 ran";
+  EXPECT_EQ(program.form.run.CancelThreshold, 0) << "the limit is not read";
+  EXPECT_TRUE(program.Browser().Navigations().empty()) << "no home page";
+}
+
+TEST(StartUp, LimitTypedAfterStartUpIsNotTheOneCancelledAt) {
+  const std::array<const char*, 3> typedLimits[] = {{"0", "0", "1"}, {"6", "23", "60"}};
+  for (const auto& [days, hours, minutes] : typedLimits) {
+    SCOPED_TRACE(std::string(days) + "/" + hours + "/" + minutes);
+    ShopCycle program;
+    program.shop.showcaseTotal = 3;
+    program.shop.items = {Item(1, u"below", true, u"1天12时29分"),
+                          Item(2, u"at", true, u"1天12时30分"), Item(3, u"plain")};
+    program.desktop.Find<sim::Edit>("Edit1").SetText(days);
+    program.desktop.Find<sim::Edit>("Edit2").SetText(hours);
+    program.desktop.Find<sim::Edit>("Edit3").SetText(minutes);
+
+    program.RunCycle();
+
+    ASSERT_EQ(program.Requests(sim::ShopAction::Kind::Unrecommend).size(), 1u);
+    EXPECT_EQ(program.Requests(sim::ShopAction::Kind::Unrecommend)[0].requested,
+              std::vector<std::int64_t>{2});
+  }
+}
+
 TEST_F(MainWindow, RefusedStartChangesNothing) {
   struct Case {
     const char* pageBox;

@@ -120,6 +120,37 @@ TEST(OnSaleWalk, CountsThatLeaveNoFreeSlotEndTheWalkOnTheFirstPage) {
   EXPECT_TRUE(cycle.form.run.OnSalePagePending);
 }
 
+TEST(OnSaleWalk, EachEndPurgesTheTwoListsInItsOwnOrder) {
+  struct Case {
+    const char* end;
+    std::int32_t total;  // of slots, one of them in use
+    std::vector<std::string> lastPurges;
+  };
+  const std::vector<Case> cases = {
+      {"no free slot on the counts", 1, {kRecommendedList, kOnSaleList}},
+      {"the last slot used", 3, {kOnSaleList, kRecommendedList}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end);
+    ShopCycle cycle;
+    Stock(cycle.shop, 6, 2, c.total);
+    // Entries that stay make every purge of their list show as a deletion.
+    cycle.cache.RefuseDeletionOf(kRecommendedList);
+    cycle.cache.RefuseDeletionOf(kOnSaleList);
+
+    cycle.RunCycle();
+
+    // The list each deletion concerned, one entry for a run of deletions of the same list.
+    std::vector<std::string> purges;
+    for (const std::string& deleted : cycle.cache.Deletions()) {
+      const std::string list = deleted.starts_with(kOnSaleList) ? kOnSaleList : kRecommendedList;
+      if (purges.empty() || purges.back() != list) purges.push_back(list);
+    }
+    ASSERT_GE(purges.size(), 2u);
+    EXPECT_EQ(std::vector(purges.end() - 2, purges.end()), c.lastPurges);
+  }
+}
+
 TEST(OnSaleWalk, ReadsTheCountsInsideTheirWindow) {
   struct Case {
     const char* name;

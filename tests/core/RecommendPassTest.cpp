@@ -49,6 +49,26 @@ TEST(RecommendPass, TicksFromTheBottomWhileASlotIsFreeAndPressesTheButton) {
   EXPECT_THAT(cycle.Boxes(), IsEmpty());
 }
 
+TEST(RecommendPass, WithNoFreeSlotTheRowsAreLeftUnread) {
+  for (const std::int32_t remainingSlots : {0, -2}) {
+    SCOPED_TRACE(remainingSlots);
+    ShopCycle cycle;
+    StockFiveRows(cycle.shop);
+    cycle.Browser().Navigate(showcase::GbkToUtf16(showcase::OnSaleListAddress(ShopCycle::kHosts)));
+    cycle.Settle();
+    showcase::RunState& run = cycle.form.run;
+    run.OnSaleHtml = cycle.Browser().CurrentPage()->markup;
+    run.RemainingSlots = remainingSlots;
+
+    cycle.form.RecommendOnSaleItems();
+
+    EXPECT_EQ(run.OnSaleHtml, cycle.Browser().CurrentPage()->markup) << "as the walk left it";
+    EXPECT_EQ(run.RemainingSlots, remainingSlots);
+    EXPECT_FALSE(run.OnSalePagePending);
+    EXPECT_THAT(cycle.Requests(Kind::Recommend), IsEmpty());
+  }
+}
+
 TEST(RecommendPass, TheKeywordFilterDecidesWhichRowsAreCollected) {
   const std::string readable(79, 'y');  // with "Red ", 83 bytes: the longest title read
   const std::string tooLong(80, 'x');

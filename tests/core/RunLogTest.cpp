@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "ScopedCurrentDirectory.h"
+#include "ShopCycle.h"
 #include "showcase/Gbk.h"
 #include "showcase/RunLog.h"
 
@@ -45,16 +50,44 @@ TEST(AppendLogLine, FollowsTheCurrentDirectory) {
   EXPECT_EQ(second.Read(), "two\r\n");
 }
 
-TEST(AppendLogLine, RaisesWhenTheFileCannotBeOpened) {
-  ScopedCurrentDirectory directory;
-  // A directory of that name cannot be opened for writing, also by root.
-  std::filesystem::create_directory(directory.path() / "log.txt");
-  try {
-    AppendLogLine("lost");
-    FAIL() << "no failure raised";
-  } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("log.txt"), std::string::npos) << error.what();
+TEST(AppendLogLine, RaisesAFileThatCannotBeOpenedOrWritten) {
+  struct Case {
+    const char* step;
+    std::function<void(const std::filesystem::path&)> makeLogTxt;
+  };
+  const Case cases[] = {
+      // A directory of that name cannot be opened for writing, also by root.
+      {"opening", [](const auto& path) { std::filesystem::create_directory(path); }},
+      // The full device opens but takes no byte.
+      {"writing", [](const auto& path) { std::filesystem::create_symlink("/dev/full", path); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ScopedCurrentDirectory directory;
+    c.makeLogTxt(directory.path() / "log.txt");
+    try {
+      AppendLogLine("lost");
+      ADD_FAILURE() << "no failure raised";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find(std::string(c.step) + " log.txt"), std::string::npos)
+          << error.what();
+    }
   }
+}
+
+TEST(RunLogLine, TheFileCopyIsStampedAnewAfterThePaneLine) {
+  cycletest::ShopCycle cycle;
+  cycle.clock.MoveOnEachReading(std::chrono::seconds{1});
+
+  cycle.PressAndLogIn();
+
+  const std::string paneLine = cycle.desktop.Find<sim::Memo>("Memo1").Lines().front();
+  const std::string logTxt = cycle.directory.Read();
+  const std::string fileLine = logTxt.substr(0, logTxt.find("\r\n"));
+  constexpr std::size_t kStampBytes = 19;
+  EXPECT_EQ(fileLine.substr(kStampBytes), Utf16ToGbk(u"：用户登录成功！"));
+  EXPECT_EQ(paneLine.substr(kStampBytes), fileLine.substr(kStampBytes));
+  EXPECT_LT(paneLine.substr(0, kStampBytes), fileLine.substr(0, kStampBytes));
 }
 
 }  // namespace

@@ -74,7 +74,10 @@ void ReplaceInMarkup(sim::Page& page, const std::string& from, const std::string
   page.markup.replace(at, from.size(), to);
 }
 
-ShopCycle::ShopCycle() {
+ShopCycle::ShopCycle() : ShopCycle([](ShopCycle&) {}) {}
+
+ShopCycle::ShopCycle(const std::function<void(ShopCycle&)>& beforeStartUp) {
+  beforeStartUp(*this);
   form.Create();
   loop.AdvanceBy(1000);
 }

@@ -68,6 +68,8 @@ class ShopCycle {
 
   // Creates the window, as the program does at start, and lets its first pages load.
   ShopCycle();
+  // The same, after beforeStartUp has worked on the built controls.
+  explicit ShopCycle(const std::function<void(ShopCycle&)>& beforeStartUp);
 
   // Fills the page and period boxes and presses "登陆淘宝".
   void Press(const std::string& pageBox = "41", const std::string& period = "3");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include "ShopCycle.h"
 #include "platform/sim/ProcessExited.h"
@@ -84,11 +86,30 @@ TEST_F(Tray, PressWhileShownDeletesTheAbsentIconAndStaysShown) {
   EXPECT_TRUE(Window().Visible());
 }
 
-TEST_F(Tray, RefusedIconStillHidesTheWindow) {
+TEST_F(Tray, WithoutANotificationAreaTheWindowIsMinimisedTheOrdinaryWay) {
+  program.shop.items = {Item(1, u"宝贝 一"), Item(2, u"宝贝 二", true, u"1天12时30分")};
+  program.shop.showcaseTotal = 1;
   program.shell.RefuseNotifyIcon(true);
   Window().Show();
+  const std::function<void()> minimises[] = {
+      [&] { Window().SendSysCommand(kScMinimize, 0); },
+      [&] { program.desktop.Find<sim::Button>("Button3").Click(); },
+  };
+  for (const auto& minimise : minimises) minimise();
+
+  EXPECT_TRUE(Window().Visible()) << "the taskbar can still bring it back";
+  EXPECT_EQ(Window().DefaultSysCommands(),
+            (std::vector<sim::Window::SysCommand>{{kScMinimize, 0}, {kScMinimize, 0}}));
+  program.RunCycle();
+  EXPECT_EQ(program.LogFile().front(), u"：用户登录成功！") << "cycles go on";
+}
+
+TEST_F(Tray, ARefusedAddWhileHiddenLeavesTheWindowWithTheIconItHas) {
+  Window().SendSysCommand(kScMinimize, 0);
+  program.shell.RefuseNotifyIcon(true);
   Window().SendSysCommand(kScMinimize, 0);
   EXPECT_FALSE(Window().Visible());
+  EXPECT_TRUE(Window().DefaultSysCommands().empty());
 }
 
 TEST_F(Tray, OtherCommandsTakeTheDefaultCourse) {

@@ -12,6 +12,10 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 #include "MakerSite.h"
 #include "platform/qt/QtServices.h"
@@ -28,6 +32,8 @@ using platform::qt::FromGbk;
 class FormTest : public testing::Test {
  protected:
   FormTest() : services(cacheDirectory.path()), form(platformServices, maker.Hosts()) {
+    // Offscreen there is no notification area; a test without one says so.
+    services.shell.AssumeNotificationArea(true);
     form.Create();
     form.Window->Show();
     // The notice loads and its check runs through the loop.
@@ -71,22 +77,49 @@ QString Caption(QWidget& widget) {
   return {};
 }
 
+// The form tests run at 96 dots per inch, and the layout tests again at 144, where the design
+// grows by half.
+struct ScreenSetting {
+  int dotsPerInch;
+  QSize clientArea;
+  QPoint position;
+  QRect button1;  // 8, 40, 75, 25 in the design: halves round away from zero
+};
+
+const ScreenSetting& SettingOf(const QWidget& window) {
+  static const ScreenSetting settings[] = {
+      {96, {918, 510}, {354, 226}, {8, 40, 75, 25}},
+      {144, {1377, 765}, {531, 339}, {12, 60, 113, 38}},
+  };
+  for (const ScreenSetting& setting : settings) {
+    if (setting.dotsPerInch == window.logicalDpiY()) return setting;
+  }
+  throw std::logic_error("no test layout for " + std::to_string(window.logicalDpiY()) + " dpi");
+}
+
 TEST_F(FormTest, TheWindowHasItsDesignedPlaceSizeAndButtons) {
   QWidget& window = Window();
+  const ScreenSetting& setting = SettingOf(window);
   EXPECT_EQ(window.windowTitle(), "QuorvaneV1.01");
-  EXPECT_EQ(window.size(), QSize(918, 510));
+  EXPECT_EQ(window.size(), setting.clientArea);
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  EXPECT_EQ(window.pos(), QPoint(354, 226));
+  EXPECT_EQ(window.pos(), setting.position);
+  EXPECT_EQ(Widget("Button1").geometry(), setting.button1);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
 }
 
 TEST_F(FormTest, EveryControlStandsAtItsDesignWithItsCaption) {
+  const double factor = SettingOf(Window()).dotsPerInch / 96.0;
+  const auto scaled = [factor](int designPixels) {
+    return static_cast<int>(std::round(designPixels * factor));
+  };
   for (const platform::ControlDesign& design : showcase::MainWindowControls()) {
     if (design.kind == ControlKind::Timer) continue;
     QWidget& widget = Widget(design.name);
-    EXPECT_EQ(widget.geometry(), QRect(design.left, design.top, design.width, design.height))
+    EXPECT_EQ(widget.geometry(), QRect(scaled(design.left), scaled(design.top),
+                                       scaled(design.width), scaled(design.height)))
         << design.name;
     const QWidget* parent =
         design.parent.empty() ? &Window() : services.desktop.Widget(design.parent);
@@ -96,6 +129,25 @@ TEST_F(FormTest, EveryControlStandsAtItsDesignWithItsCaption) {
     }
     EXPECT_TRUE(widget.isVisible()) << design.name;
   }
+}
+
+TEST_F(FormTest, TabGoesThroughEachParentsControlsInTheirDesignOrder) {
+  // The window's group boxes in turn; in the operations box its buttons, then the panel's
+  // boxes; in the settings box the run log, then the boxes.
+  const std::vector<std::string> designOrder = {
+      "WebBrowser5", "WebBrowser1", "Button1",   "Button2",   "Button3",
+      "CheckBox3",   "Edit5",       "CheckBox4", "Edit6",     "Memo1",
+      "Edit1",       "Edit2",       "Edit3",     "CheckBox2", "Edit4"};
+  std::vector<std::string> walked;
+  QWidget& window = Window();
+  for (QWidget* widget = window.nextInFocusChain(); widget != &window;
+       widget = widget->nextInFocusChain()) {
+    const std::string name = widget->objectName().toStdString();
+    if (services.desktop.Widget(name) == widget && (widget->focusPolicy() & Qt::TabFocus)) {
+      walked.push_back(name);
+    }
+  }
+  EXPECT_EQ(walked, designOrder);
 }
 
 TEST_F(FormTest, SettingsShowTheirDesignValuesAndTheRunLogStartsEmpty) {
@@ -157,9 +209,27 @@ TEST_F(FormTest, TheStartButtonHidesAsTheMinimiseButtonDoes) {
   EXPECT_FALSE(Window().isVisible());
   EXPECT_EQ(TrayIcons().size(), 1u);
 
-  // A second hide adds no second icon.
+  // A second hide adds no second icon and leaves the window hidden.
   Window().SendSysCommand(platform::qt::QtWindow::kMinimize, 0);
   EXPECT_EQ(TrayIcons().size(), 1u);
+  EXPECT_FALSE(Window().isVisible());
+}
+
+TEST_F(FormTest, WithoutANotificationAreaMinimisingLeavesTheWindowOnTheTaskbar) {
+  services.shell.AssumeNotificationArea(false);
+  const std::pair<const char*, std::function<void()>> minimises[] = {
+      {"title bar", [&] { Window().setWindowState(Window().windowState() | Qt::WindowMinimized); }},
+      {"开始挂机", [&] { As<QPushButton>("Button3").click(); }},
+  };
+  for (const auto& [route, minimise] : minimises) {
+    minimise();
+    EXPECT_TRUE(Window().isMinimized()) << route;
+    EXPECT_TRUE(Window().isVisible()) << route;
+    EXPECT_TRUE(TrayIcons().empty()) << route;
+    // What the taskbar's button does.
+    Window().showNormal();
+    EXPECT_FALSE(Window().isMinimized()) << route;
+  }
 }
 
 }  // namespace

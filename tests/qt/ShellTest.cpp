@@ -24,6 +24,7 @@ class UrlRecorder : public QObject {
 class ShellTest : public testing::Test {
  protected:
   ShellTest() : services(cacheDirectory.path()) {
+    services.shell.AssumeNotificationArea(true);
     window = &services.desktop.CreateWindow(platform::WindowDesign{"caption", 0, 0, 100, 100});
     window->SetOnTrayNotify([this](std::uintptr_t wParam, std::intptr_t lParam) {
       notes.emplace_back(wParam, lParam);
@@ -79,10 +80,14 @@ TEST_F(ShellTest, AnIconIsAddedOnceAndDeletedOnce) {
   EXPECT_EQ(OnlyIcon(), nullptr);
 }
 
-TEST_F(ShellTest, AnIconNeedsAWindow) {
+TEST_F(ShellTest, AnIconNeedsAWindowAndANotificationArea) {
   NotifyIconData data = Record(0);
   data.hWnd = 0;
   EXPECT_FALSE(services.shell.NotifyIcon(NotifyIconMessage::Add, data));
+
+  services.shell.AssumeNotificationArea(false);
+  EXPECT_FALSE(services.shell.NotifyIcon(NotifyIconMessage::Add, Record(0)));
+  EXPECT_EQ(OnlyIcon(), nullptr);
 }
 
 TEST_F(ShellTest, OnlyAWebAddressIsOpened) {
