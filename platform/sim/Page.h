@@ -11,18 +11,18 @@
 namespace sim {
 
 struct PageElement {
-  std::string tag;   // upper case: "INPUT", "BUTTON", "A", "FORM"...
-  std::string id;    // ASCII
-  std::string name;  // ASCII
+  std::string tag;       // upper case: "INPUT", "BUTTON", "A", "FORM"...
+  std::string id;        // ASCII
+  std::string name;      // ASCII
   bool isInput = false;  // answers to the checked property
   bool checked = false;
-  std::string value;  // GBK
+  std::string value;                              // GBK
   std::map<std::string, std::string> attributes;  // set through setAttribute
 };
 
 struct Page {
-  std::string address;  // the address it was loaded from
-  std::string markup;   // GBK outer mark-up of the root element, "<HTML>...</HTML>"
+  std::string address;                // the address it was loaded from
+  std::string markup;                 // GBK outer mark-up of the root element, "<HTML>...</HTML>"
   std::optional<std::string> source;  // saved source bytes; the mark-up when not given
   std::vector<PageElement> elements;
   int frameCount = 0;  // frames whose documents complete before the top-level one

@@ -15,7 +15,8 @@ namespace {
 TEST(GbkConversion, EveryCodeUnitConvertsAsIconvConvertsIt) {
   for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
     const std::u16string text = {u'a', static_cast<char16_t>(unit), u'\u4E2D'};
-    ASSERT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << "code unit " << static_cast<std::uint32_t>(unit);
+    ASSERT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text))
+        << "code unit " << static_cast<std::uint32_t>(unit);
   }
 }
 
