@@ -6,9 +6,9 @@
 
 #include "platform/PlatformError.h"
 #include "platform/qt/BrowserNetwork.h"
-#include "platform/qt/DomReader.h"
 #include "platform/qt/GuardedScript.h"
 #include "platform/qt/QtElement.h"
+#include "platform/qt/RootMarkup.h"
 #include "platform/qt/TextConversion.h"
 
 namespace platform::qt {
@@ -42,11 +42,11 @@ QWebFrame& QtDocument::Frame() const {
 }
 
 std::u16string QtDocument::RootInnerHtml() {
-  return ToUtf16(InnerMarkup(ReadRootElement(Frame())));
+  return ToUtf16(RootInnerMarkup(Frame()));
 }
 
 std::u16string QtDocument::RootOuterHtml() {
-  return ToUtf16(OuterMarkup(ReadRootElement(Frame())));
+  return ToUtf16(RootOuterMarkup(Frame()));
 }
 
 std::unique_ptr<platform::Element> QtDocument::ElementByTagName(const std::u16string& tag,
