@@ -1,8 +1,8 @@
 #include "platform/qt/EngineMarkup.h"
 
-#include <QSet>
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/markup/LegacyAttributes.h"
@@ -11,22 +11,89 @@
 namespace platform::qt {
 namespace {
 
-// Elements whose content the engine leaves out, and their end tag unless a script gave them
-// children.
-bool IsEngineVoid(const QString& tag) {
-  static const QSet<QString> names{"AREA",  "BASE",  "BASEFONT", "BR",    "COL",   "EMBED",
-                                   "FRAME", "HR",    "IMAGE",    "IMG",   "INPUT", "LINK",
-                                   "META",  "PARAM", "SOURCE",   "TRACK", "WBR"};
-  return names.contains(tag);
+using Text = std::u16string_view;
+
+// What an element's name means to the two serialisations.
+struct TagRules {
+  bool engineVoid = false;     // the engine leaves out its content, and its end tag unless a
+                               // script gave it children
+  bool legacyVoid = false;     // the legacy style leaves out its content and end tag
+  bool engineRawText = false;  // the engine writes its texts as they stand
+  bool legacyRawText = false;  // the legacy style writes its texts as they stand
+  bool startsForeign = false;  // SVG or MathML, where these names mean other elements
+  bool isTemplate = false;     // its contents are no children of it
+};
+
+const TagRules& RulesOf(Text upperTag) {
+  static const auto rules = [] {
+    std::unordered_map<Text, TagRules> byName;
+    for (Text name :
+         {u"AREA", u"BASE", u"BASEFONT", u"BR", u"COL", u"EMBED", u"FRAME", u"HR", u"IMAGE", u"IMG",
+          u"INPUT", u"LINK", u"META", u"PARAM", u"SOURCE", u"TRACK", u"WBR"}) {
+      byName[name].engineVoid = true;
+    }
+    for (Text name : kLegacyVoidElements) byName[name].legacyVoid = true;
+    for (Text name : {u"SCRIPT", u"STYLE", u"XMP"}) byName[name].engineRawText = true;
+    for (Text name : kLegacyRawTextElements) byName[name].legacyRawText = true;
+    byName[u"SVG"].startsForeign = byName[u"MATH"].startsForeign = true;
+    byName[u"TEMPLATE"].isTemplate = true;
+    return byName;
+  }();
+  static const TagRules kPlain;
+  const auto found = rules.find(upperTag);
+  return found == rules.end() ? kPlain : found->second;
 }
 
-// Elements whose texts the engine writes as they stand.
-bool HasEngineRawText(const QString& tag) {
-  return tag == u"SCRIPT" || tag == u"STYLE" || tag == u"XMP";
+Text ViewOf(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-bool StartsForeignContent(const QString& tag) {
-  return tag == u"SVG" || tag == u"MATH";
+void AppendUpper(std::u16string& out, Text name) {
+  const std::size_t start = out.size();
+  for (const char16_t unit : name) {
+    if (unit >= 0x80) {
+      out.resize(start);
+      out += ViewOf(QString::fromUtf16(name.data(), static_cast<int>(name.size())).toUpper());
+      return;
+    }
+    out += unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
+  }
+}
+
+// The engine escapes '&' wherever it escapes anything, so these are all its entities; a text
+// with any other '&' was written unescaped.
+bool AppendUnescaped(std::u16string& out, Text written) {
+  static constexpr struct {
+    Text entity;
+    char16_t character;
+  } kEntities[] = {
+      {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&nbsp;", 0xA0}};
+  for (std::size_t at = 0; at < written.size();) {
+    const std::size_t amp = std::min(written.find(u'&', at), written.size());
+    out += written.substr(at, amp - at);
+    if (amp == written.size()) break;
+    const auto entity = std::ranges::find_if(
+        kEntities, [&](const auto& e) { return written.substr(amp).starts_with(e.entity); });
+    if (entity == std::end(kEntities)) return false;
+    out += entity->character;
+    at = amp + entity->entity.size();
+  }
+  return true;
+}
+
+// The engine writes a javascript: address stripped of its surrounding blanks and unescaped.
+bool MayBeScriptAddress(Text written) {
+  static constexpr Text kScheme = u"javascript:";
+  std::size_t at = 0;
+  while (at < written.size() && written[at] <= u' ') ++at;
+  for (std::size_t matched = 0; matched < kScheme.size(); ++at) {
+    if (at == written.size()) return false;
+    char16_t unit = written[at];
+    if (unit == u'\t' || unit == u'\n' || unit == u'\r') continue;
+    if (unit >= u'A' && unit <= u'Z') unit = static_cast<char16_t>(unit - u'A' + u'a');
+    if (unit != kScheme[matched++]) return false;
+  }
+  return true;
 }
 
 // How an element's texts go from the engine's text to the legacy one.
@@ -37,54 +104,15 @@ enum class TextRule {
 };
 
 struct OpenElement {
-  QStringView name;  // as the engine wrote it
-  bool legacyVoid;   // the legacy style writes neither its content nor its end tag
-  bool foreign;      // inside SVG or MathML, where names mean other elements
+  Text name;        // as the engine wrote it
+  bool legacyVoid;  // its content and end tag are left out
+  bool foreign;     // inside SVG or MathML
   TextRule text;
 };
 
-// The engine escapes '&' wherever it escapes anything, so these are all its entities; a value
-// with any other '&' was written unescaped.
-std::optional<QString> Unescaped(QStringView written) {
-  static const struct {
-    QStringView entity;
-    QChar character;
-  } kEntities[] = {
-      {u"&amp;", '&'}, {u"&lt;", '<'}, {u"&gt;", '>'}, {u"&quot;", '"'}, {u"&nbsp;", QChar(0xA0)}};
-  QString text;
-  text.reserve(written.size());
-  for (qsizetype at = 0; at < written.size();) {
-    if (written[at] != '&') {
-      text += written[at++];
-      continue;
-    }
-    const auto entity = std::find_if(std::begin(kEntities), std::end(kEntities),
-                                     [&](auto& e) { return written.mid(at).startsWith(e.entity); });
-    if (entity == std::end(kEntities)) return std::nullopt;
-    text += entity->character;
-    at += entity->entity.size();
-  }
-  return text;
-}
-
-// The engine writes a javascript: address stripped of its surrounding blanks and unescaped.
-bool MayBeScriptAddress(QStringView written) {
-  static constexpr QStringView kScheme = u"javascript:";
-  qsizetype at = 0;
-  while (at < written.size() && written[at].unicode() <= ' ') ++at;
-  for (qsizetype matched = 0; matched < kScheme.size(); ++at) {
-    if (at == written.size()) return false;
-    const char16_t unit = written[at].unicode();
-    if (unit == '\t' || unit == '\n' || unit == '\r') continue;
-    if (QChar(unit).toLower() != kScheme[matched++]) return false;
-  }
-  return true;
-}
-
 class Rewriter {
  public:
-  Rewriter(QStringView engine, const AttributeValueOf& exactValue)
-      : in_(engine), exactValue_(exactValue) {
+  Rewriter(Text engine, const AttributeValueOf& exactValue) : in_(engine), exactValue_(exactValue) {
     result_.outer.reserve(in_.size() + in_.size() / 8);
   }
 
@@ -95,8 +123,8 @@ class Rewriter {
       bool read = false;
       if (open_.back().text == TextRule::Raw) {
         read = RawText();
-      } else if (in_[at_] != '<') {
-        read = Text();
+      } else if (in_[at_] != u'<') {
+        read = PlainText();
       } else if (Next(u"<!--")) {
         read = Comment();
       } else if (Next(u"</")) {
@@ -112,63 +140,50 @@ class Rewriter {
   }
 
  private:
-  bool Next(QStringView text) const { return in_.mid(at_).startsWith(text); }
+  bool Next(Text text) const { return in_.substr(at_).starts_with(text); }
 
-  void Write(QStringView text) {
-    if (hidden_ == 0) result_.outer.append(text.data(), static_cast<int>(text.size()));
+  void Write(Text text) {
+    if (hidden_ == 0) result_.outer += text;
   }
 
-  static QString Upper(QStringView name) {
-    QString upper(static_cast<int>(name.size()), Qt::Uninitialized);
-    for (qsizetype i = 0; i < name.size(); ++i) {
-      const char16_t unit = name[i].unicode();
-      if (unit >= 0x80) return name.toString().toUpper();
-      upper[static_cast<int>(i)] =
-          unit >= 'a' && unit <= 'z' ? QChar(unit - 'a' + 'A') : QChar(unit);
-    }
-    return upper;
-  }
-
-  // A text outside raw-text elements: the engine escapes '<' and '>' in it, so a bare '>'
-  // is the rest of a comment that held "-->".
-  bool Text() {
-    qsizetype end = in_.indexOf(u'<', at_);
-    if (end < 0) end = in_.size();
-    const QStringView text = in_.mid(at_, end - at_);
+  // The engine escapes '<' and '>' in these texts, so a bare '>' is the rest of a comment
+  // that held "-->".
+  bool PlainText() {
+    std::size_t end = at_;
+    bool bareEnd = false;
+    for (; end < in_.size() && in_[end] != u'<'; ++end) bareEnd |= in_[end] == u'>';
+    const Text text = in_.substr(at_, end - at_);
     at_ = end;
-    if (text.contains(u'>')) return false;
-    if (open_.back().text != TextRule::Unescaped) {
+    if (bareEnd) return false;
+    if (open_.back().text == TextRule::AsWritten || hidden_ > 0) {
       Write(text);
       return true;
     }
-    const std::optional<QString> plain = Unescaped(text);
-    if (!plain) return false;
-    Write(*plain);
-    return true;
+    return AppendUnescaped(result_.outer, text);
   }
 
   bool RawText() {
-    const QString end = "</" + open_.back().name.toString() + '>';
-    const qsizetype at = in_.indexOf(end, at_);
-    if (at < 0) return false;
-    Write(in_.mid(at_, at - at_));
+    std::u16string end = u"</";
+    end += open_.back().name;
+    end += u'>';
+    const std::size_t at = in_.find(end, at_);
+    if (at == Text::npos) return false;
+    Write(in_.substr(at_, at - at_));
     at_ = at;
     return EndTag();
   }
 
   bool Comment() {
-    const qsizetype end = in_.indexOf(u"-->", at_ + 4);
-    if (end < 0) return false;
-    Write(in_.mid(at_, end + 3 - at_));
+    const std::size_t end = in_.find(u"-->", at_ + 4);
+    if (end == Text::npos) return false;
+    Write(in_.substr(at_, end + 3 - at_));
     at_ = end + 3;
     return true;
   }
 
   bool EndTag() {
-    const qsizetype end = in_.indexOf(u'>', at_);
-    if (end < 0) return false;
-    const QStringView name = in_.mid(at_ + 2, end - at_ - 2);
-    if (name != open_.back().name) return false;
+    const std::size_t end = in_.find(u'>', at_);
+    if (end == Text::npos || in_.substr(at_ + 2, end - at_ - 2) != open_.back().name) return false;
     at_ = end + 1;
     const OpenElement element = open_.back();
     open_.pop_back();
@@ -178,106 +193,120 @@ class Rewriter {
     }
     if (open_.empty()) result_.innerEnd = result_.outer.size();
     Write(u"</");
-    Write(Upper(element.name));
+    if (hidden_ == 0) AppendUpper(result_.outer, element.name);
     Write(u">");
     return true;
   }
 
   bool StartTag() {
     if (!Next(u"<")) return false;
-    const qsizetype nameStart = ++at_;
-    while (at_ < in_.size() && in_[at_] != ' ' && in_[at_] != '>' && in_[at_] != '/') ++at_;
-    const QStringView name = in_.mid(nameStart, at_ - nameStart);
-    if (name.isEmpty() || name[0] == '!' || name[0] == '?') return false;
-    const QString tag = Upper(name);
+    const std::size_t nameStart = ++at_;
+    while (at_ < in_.size() && in_[at_] != u' ' && in_[at_] != u'>' && in_[at_] != u'/') ++at_;
+    const Text name = in_.substr(nameStart, at_ - nameStart);
+    if (name.empty() || name[0] == u'!' || name[0] == u'?') return false;
+    tag_.clear();
+    AppendUpper(tag_, name);
+    const TagRules& rules = RulesOf(tag_);
     const int element = elements_++;
-    const bool foreign = (!open_.empty() && open_.back().foreign) || StartsForeignContent(tag);
-    const bool engineVoid = IsEngineVoid(tag);
-    // Template contents are no children of the element; in foreign content these names are
-    // other elements than the HTML ones the rules are about.
-    if (tag == u"TEMPLATE" ||
-        (foreign && (engineVoid || HasEngineRawText(tag) || HasLegacyRawText(tag)))) {
+    const bool foreign = (!open_.empty() && open_.back().foreign) || rules.startsForeign;
+    if (rules.isTemplate ||
+        (foreign && (rules.engineVoid || rules.engineRawText || rules.legacyRawText))) {
       return false;
     }
     Write(u"<");
-    Write(tag);
+    Write(tag_);
     while (Next(u" ")) {
       if (!Attribute(element)) return false;
     }
     if (!Next(u">")) return false;
     ++at_;
     Write(u">");
-    if (engineVoid) {
+    if (rules.engineVoid) {
       if (open_.empty()) return false;
-      if (!IsLegacyVoid(tag)) {
+      if (!rules.legacyVoid) {
         Write(u"</");
-        Write(tag);
+        Write(tag_);
         Write(u">");
       }
       return true;
     }
-    const bool legacyVoid = IsLegacyVoid(tag);
     if (open_.empty()) {
-      if (legacyVoid) return false;
+      if (rules.legacyVoid) return false;
       result_.innerBegin = result_.outer.size();
     }
-    open_.push_back({name, legacyVoid, foreign,
-                     HasEngineRawText(tag)   ? TextRule::Raw
-                     : HasLegacyRawText(tag) ? TextRule::Unescaped
-                                             : TextRule::AsWritten});
-    if (legacyVoid) ++hidden_;
+    open_.push_back({name, rules.legacyVoid, foreign,
+                     rules.engineRawText   ? TextRule::Raw
+                     : rules.legacyRawText ? TextRule::Unescaped
+                                           : TextRule::AsWritten});
+    if (rules.legacyVoid) ++hidden_;
     return true;
   }
 
   // " name=\"value\"", or with single quotes around a javascript: address holding '"'. A name
   // may begin with '=' but holds none after that.
   bool Attribute(int element) {
-    const qsizetype nameStart = ++at_;
-    const qsizetype equals = in_.indexOf(u'=', at_ + 1);
-    if (equals < 0 || equals + 1 >= in_.size()) return false;
-    const QStringView name = in_.mid(nameStart, equals - nameStart);
-    const QChar quote = in_[equals + 1];
-    if (quote != '"' && quote != '\'') return false;
-    const qsizetype valueStart = equals + 2;
-    const qsizetype valueEnd = in_.indexOf(quote, valueStart);
-    if (valueEnd < 0) return false;
+    const std::size_t nameStart = ++at_;
+    const std::size_t equals = in_.find(u'=', at_ + 1);
+    if (equals == Text::npos || equals + 1 >= in_.size()) return false;
+    const Text name = in_.substr(nameStart, equals - nameStart);
+    const char16_t quote = in_[equals + 1];
+    if (quote != u'"' && quote != u'\'') return false;
+    const std::size_t valueEnd = in_.find(quote, equals + 2);
+    if (valueEnd == Text::npos) return false;
     at_ = valueEnd + 1;
-    const QStringView written = in_.mid(valueStart, valueEnd - valueStart);
-    std::optional<QString> value;
-    if (quote == '"' && !MayBeScriptAddress(written)) value = Unescaped(written);
-    if (!value) value = exactValue_(element, name.toString());
-    if (!value) return false;
-    Write(u" ");
-    Write(name);
-    Write(u"=");
-    if (AttributeValueStandsBare(ToU16(name), ToU16(*value))) {
-      Write(*value);
-      return true;
+    const Text written = in_.substr(equals + 2, valueEnd - equals - 2);
+    if (hidden_ > 0) return true;
+    Text value = written;
+    if (quote != u'"' || MayBeScriptAddress(written) || written.find(u'&') != Text::npos) {
+      value_.clear();
+      if (quote != u'"' || MayBeScriptAddress(written) || !AppendUnescaped(value_, written)) {
+        const std::optional<QString> exact =
+            exactValue_(element, QString::fromUtf16(name.data(), static_cast<int>(name.size())));
+        if (!exact) return false;
+        value_ = ViewOf(*exact);
+      }
+      value = value_;
     }
-    QString quoted = *value;
-    quoted.replace('&', "&amp;").replace('"', "&quot;");
-    Write(u"\"");
-    Write(quoted);
-    Write(u"\"");
+    WriteAttribute(name, value);
     return true;
   }
 
-  static std::u16string_view ToU16(QStringView text) {
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+  void WriteAttribute(Text name, Text value) {
+    std::u16string& out = result_.outer;
+    out += u' ';
+    out += name;
+    out += u'=';
+    if (AttributeValueStandsBare(name, value)) {
+      out += value;
+      return;
+    }
+    out += u'"';
+    for (const char16_t unit : value) {
+      if (unit == u'&') {
+        out += u"&amp;";
+      } else if (unit == u'"') {
+        out += u"&quot;";
+      } else {
+        out += unit;
+      }
+    }
+    out += u'"';
   }
 
-  QStringView in_;
+  Text in_;
   const AttributeValueOf& exactValue_;
-  qsizetype at_ = 0;
+  std::size_t at_ = 0;
   LegacyRootMarkup result_;
   std::vector<OpenElement> open_;
   int elements_ = 0;
-  int hidden_ = 0;  // open elements whose content the legacy style leaves out
+  int hidden_ = 0;      // open elements whose content the legacy style leaves out
+  std::u16string tag_;  // the tag name being read, in capitals
+  std::u16string value_;
 };
 
 }  // namespace
 
-std::optional<LegacyRootMarkup> LegacyFromEngineMarkup(QStringView engine,
+std::optional<LegacyRootMarkup> LegacyFromEngineMarkup(std::u16string_view engine,
                                                        const AttributeValueOf& exactValue) {
   return Rewriter(engine, exactValue).Read();
 }

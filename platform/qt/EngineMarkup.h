@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The engine's own HTML serialisation of an element (QWebElement::toOuterXml), rewritten in one
 // pass into the legacy style of LegacyMarkup.h: the same text that the node-by-node serialiser
@@ -11,10 +12,10 @@
 namespace platform::qt {
 
 struct LegacyRootMarkup {
-  QString outer;
-  // The root's content: outer.mid(innerBegin, innerEnd - innerBegin).
-  qsizetype innerBegin = 0;
-  qsizetype innerEnd = 0;
+  std::u16string outer;
+  // The root's content: outer.substr(innerBegin, innerEnd - innerBegin).
+  std::size_t innerBegin = 0;
+  std::size_t innerEnd = 0;
   // Elements read, the root included, in document order.
   int elements = 0;
 };
@@ -27,7 +28,9 @@ using AttributeValueOf = std::function<std::optional<QString>(int element, const
 // (a comment or a script text holding its own end, template contents, script and style texts
 // in SVG or MathML) or a serialisation other than HTML's. The caller then reads the nodes.
 // exactValue is asked for the values that the engine writes unescaped (javascript: addresses).
-std::optional<LegacyRootMarkup> LegacyFromEngineMarkup(QStringView engine,
+// Not told apart: an attribute that a script gave a namespace prefix other than xml, xlink or
+// xmlns, whose prefix the engine leaves out.
+std::optional<LegacyRootMarkup> LegacyFromEngineMarkup(std::u16string_view engine,
                                                        const AttributeValueOf& exactValue);
 
 }  // namespace platform::qt

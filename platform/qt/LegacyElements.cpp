@@ -1,20 +1,25 @@
 #include "platform/qt/LegacyElements.h"
 
-#include <QSet>
+#include <algorithm>
 
 namespace platform::qt {
+namespace {
+
+template <std::size_t N>
+bool Holds(const std::u16string_view (&names)[N], const QString& tag) {
+  const std::u16string_view name(reinterpret_cast<const char16_t*>(tag.utf16()),
+                                 static_cast<std::size_t>(tag.size()));
+  return std::ranges::find(names, name) != std::end(names);
+}
+
+}  // namespace
 
 bool IsLegacyVoid(const QString& tag) {
-  static const QSet<QString> names{"AREA",  "BASE",  "BASEFONT", "BGSOUND", "BR",    "COL",
-                                   "EMBED", "FRAME", "HR",       "IMG",     "INPUT", "KEYGEN",
-                                   "LINK",  "META",  "PARAM",    "SOURCE",  "TRACK", "WBR"};
-  return names.contains(tag);
+  return Holds(kLegacyVoidElements, tag);
 }
 
 bool HasLegacyRawText(const QString& tag) {
-  static const QSet<QString> names{"SCRIPT",  "STYLE",    "XMP",       "IFRAME",
-                                   "NOEMBED", "NOFRAMES", "PLAINTEXT", "NOSCRIPT"};
-  return names.contains(tag);
+  return Holds(kLegacyRawTextElements, tag);
 }
 
 }  // namespace platform::qt

@@ -31,11 +31,11 @@ QWebFrame& QtDocument::Frame() const {
 }
 
 std::u16string QtDocument::RootInnerHtml() {
-  return ToUtf16(RootInnerMarkup(Frame()));
+  return RootInnerMarkup(Frame());
 }
 
 std::u16string QtDocument::RootOuterHtml() {
-  return ToUtf16(RootOuterMarkup(Frame()));
+  return RootOuterMarkup(Frame());
 }
 
 std::unique_ptr<platform::Element> QtDocument::ElementByTagName(const std::u16string& tag,

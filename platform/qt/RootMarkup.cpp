@@ -3,42 +3,52 @@
 #include <QWebElement>
 #include <QWebElementCollection>
 #include <QWebFrame>
-#include <optional>
 
 #include "platform/qt/DomReader.h"
-#include "platform/qt/EngineMarkup.h"
+#include "platform/qt/TextConversion.h"
 
 namespace platform::qt {
+namespace {
+
+int ElementCount(QWebFrame& frame) {
+  return frame.evaluateJavaScript(QStringLiteral("document.getElementsByTagName('*').length"))
+      .toInt();
+}
+
+}  // namespace
 
 std::optional<LegacyRootMarkup> RootMarkupFromEngine(QWebFrame& frame) {
   const QWebElement root = frame.documentElement();
   if (root.isNull()) return std::nullopt;
-  // The root's descendants in document order; asked of the engine itself, so that no script
-  // of the page can change the answer.
-  const QWebElementCollection descendants = root.findAll("*");
+  // The root's descendants in document order, listed when a value must be asked for.
+  std::optional<QWebElementCollection> descendants;
   const auto exactValue = [&](int element, const QString& name) -> std::optional<QString> {
-    if (element > descendants.count()) return std::nullopt;
-    const QWebElement holder = element == 0 ? root : descendants.at(element - 1);
+    if (!descendants) descendants = root.findAll("*");
+    if (element > descendants->count()) return std::nullopt;
+    const QWebElement holder = element == 0 ? root : descendants->at(element - 1);
     if (!holder.hasAttribute(name)) return std::nullopt;
     return holder.attribute(name);
   };
-  auto markup = LegacyFromEngineMarkup(root.toOuterXml(), exactValue);
-  // A comment or script text holding its own end reads as further elements.
-  if (!markup || markup->elements != descendants.count() + 1) return std::nullopt;
+  const QString engine = root.toOuterXml();
+  auto markup = LegacyFromEngineMarkup(
+      {reinterpret_cast<const char16_t*>(engine.utf16()), static_cast<std::size_t>(engine.size())},
+      exactValue);
+  // A comment or script text holding its own end reads as further elements. The document's
+  // own count of its elements is kept by the engine between changes.
+  if (!markup || markup->elements != ElementCount(frame)) return std::nullopt;
   return markup;
 }
 
-QString RootOuterMarkup(QWebFrame& frame) {
+std::u16string RootOuterMarkup(QWebFrame& frame) {
   if (auto markup = RootMarkupFromEngine(frame)) return std::move(markup->outer);
-  return OuterMarkup(ReadRootElement(frame));
+  return ToUtf16(OuterMarkup(ReadRootElement(frame)));
 }
 
-QString RootInnerMarkup(QWebFrame& frame) {
+std::u16string RootInnerMarkup(QWebFrame& frame) {
   if (auto markup = RootMarkupFromEngine(frame)) {
-    return markup->outer.mid(static_cast<int>(markup->innerBegin),
-                             static_cast<int>(markup->innerEnd - markup->innerBegin));
+    return markup->outer.substr(markup->innerBegin, markup->innerEnd - markup->innerBegin);
   }
-  return InnerMarkup(ReadRootElement(frame));
+  return ToUtf16(InnerMarkup(ReadRootElement(frame)));
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+#include <string>
 
 #include "platform/qt/EngineMarkup.h"
 
@@ -12,8 +12,8 @@ class QWebFrame;
 // nodes read one by one. Raises PlatformError when the document has no root element.
 namespace platform::qt {
 
-QString RootOuterMarkup(QWebFrame& frame);
-QString RootInnerMarkup(QWebFrame& frame);
+std::u16string RootOuterMarkup(QWebFrame& frame);
+std::u16string RootInnerMarkup(QWebFrame& frame);
 
 // The engine's serialisation rewritten; nothing when the nodes must be read instead.
 std::optional<LegacyRootMarkup> RootMarkupFromEngine(QWebFrame& frame);

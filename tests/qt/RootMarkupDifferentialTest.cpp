@@ -24,6 +24,10 @@ using platform::qt::RootInnerMarkup;
 using platform::qt::RootMarkupFromEngine;
 using platform::qt::RootOuterMarkup;
 
+std::string Utf8(const std::u16string& text) {
+  return QString::fromStdU16String(text).toStdString();
+}
+
 class RootMarkupDifferentialTest : public testing::Test {
  protected:
   void Load(const std::string& body, const std::string& contentType) {
@@ -36,8 +40,8 @@ class RootMarkupDifferentialTest : public testing::Test {
   // Both texts equal the reference's; gives whether the engine's serialisation was read.
   bool ReadsAsTheReference(const std::string& what) {
     const platform::qt::MarkupNode root = ReadRootElement(Frame());
-    EXPECT_EQ(RootOuterMarkup(Frame()).toStdString(), OuterMarkup(root).toStdString()) << what;
-    EXPECT_EQ(RootInnerMarkup(Frame()).toStdString(), InnerMarkup(root).toStdString()) << what;
+    EXPECT_EQ(Utf8(RootOuterMarkup(Frame())), OuterMarkup(root).toStdString()) << what;
+    EXPECT_EQ(Utf8(RootInnerMarkup(Frame())), InnerMarkup(root).toStdString()) << what;
     return RootMarkupFromEngine(Frame()).has_value();
   }
 
@@ -80,8 +84,8 @@ TEST_F(RootMarkupDifferentialTest, AnItemsOnSalePageReadsAsTheReferenceAfterTick
       u"document.getElementById('Submit22').style.color = 'red';",
       u"JavaScript");
   EXPECT_TRUE(ReadsAsTheReference("after ticks and values"));
-  EXPECT_NE(RootOuterMarkup(Frame()).indexOf("id=selectedIds:4 type=checkbox name=selectedIds"),
-            -1);
+  EXPECT_NE(Utf8(RootOuterMarkup(Frame())).find("id=selectedIds:4 type=checkbox name=selectedIds"),
+            std::string::npos);
 }
 
 TEST_F(RootMarkupDifferentialTest, GeneratedTrickyDocumentsReadAsTheReference) {
