@@ -48,7 +48,13 @@ void EngineScriptOuterHtml(benchmark::State& state) {
   }
 }
 
-// What the core reads: the legacy mark-up through the adapter, as GBK.
+// What the adapter hands over: the legacy mark-up as UTF-16.
+void AdapterRead(benchmark::State& state) {
+  const auto document = WithPage(state).form.WebBrowser1->CurrentDocument();
+  for (auto _ : state) benchmark::DoNotOptimize(document->RootOuterHtml());
+}
+
+// What the core reads: the same, as GBK.
 void CoreRead(benchmark::State& state) {
   platform::Browser& browser = *WithPage(state).form.WebBrowser1;
   std::size_t bytes = 0;
@@ -90,6 +96,7 @@ void Completion(benchmark::State& state) {
 
 BENCHMARK(EngineOuterXml)->Apply(Pages);
 BENCHMARK(EngineScriptOuterHtml)->Apply(Pages);
+BENCHMARK(AdapterRead)->Apply(Pages);
 BENCHMARK(CoreRead)->Apply(Pages);
 BENCHMARK(NodeReaderRead)->Apply(Pages);
 BENCHMARK(PageLoad)->Apply(Pages)->UseManualTime();

@@ -61,8 +61,12 @@ void RealWindowRig::Serve(std::string markup) {
       markup.replace(at, from.size(), site.Address("/"));
     }
   }
-  site.Page(PathOf(showcase::OnSaleListAddress(hosts)), markup, kGbkPage);
-  site.Page(PathOf(showcase::RecommendedListAddress(hosts)), markup, kGbkPage);
+  // As the seller centre, a list's form post is answered with what it changed.
+  for (const std::string& list :
+       {showcase::OnSaleListAddress(hosts), showcase::RecommendedListAddress(hosts)}) {
+    site.Page(PathOf(list), markup, kGbkPage);
+    site.PostAnswer(PathOf(list), R"({"requested":[],"applied":[]})", "application/json");
+  }
 }
 
 double RealWindowRig::LoadList() {

@@ -56,13 +56,20 @@ bool AttributeValueStandsBare(std::string_view name, std::string_view value) {
 }
 
 bool AttributeValueStandsBare(std::u16string_view name, std::u16string_view value) {
-  if (!CanStandBare(value)) return false;
+  return ValueMayStandBare(value) && IsStandardAttribute(name);
+}
+
+bool IsStandardAttribute(std::u16string_view name) {
   std::string narrow;
   for (const char16_t unit : name) {
     if (unit >= 0x80) return false;  // no standard name has one
     narrow += static_cast<char>(unit);
   }
-  return IsStandardAttribute(narrow);
+  return IsStandardAttribute(std::string_view(narrow));
+}
+
+bool ValueMayStandBare(std::u16string_view value) {
+  return CanStandBare(value);
 }
 
 }  // namespace platform

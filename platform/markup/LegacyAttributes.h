@@ -11,5 +11,8 @@ namespace platform {
 bool AttributeValueStandsBare(std::string_view name, std::string_view value);
 // The same rule over UTF-16 text: a code unit above 0x7E quotes the value.
 bool AttributeValueStandsBare(std::u16string_view name, std::u16string_view value);
+// Its two halves: the name is one of HTML 4.01's, and the value may stand bare after one.
+bool IsStandardAttribute(std::u16string_view name);
+bool ValueMayStandBare(std::u16string_view value);
 
 }  // namespace platform

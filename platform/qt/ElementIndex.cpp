@@ -58,6 +58,8 @@ std::optional<QWebElement> ElementIndex::ByTag(const QString& tag, int index) {
 
 std::optional<QWebElement> ElementIndex::ById(const QString& id) {
   Refresh();
+  // Every element without an id has the empty one.
+  if (id.isEmpty()) return At(root_.findAll(":not([id]), [id='']").toList().toVector(), 0);
   ReadIdsAndNames();
   const auto found = byId_.constFind(id);
   if (found == byId_.cend()) return std::nullopt;
@@ -66,6 +68,10 @@ std::optional<QWebElement> ElementIndex::ById(const QString& id) {
 
 std::optional<QWebElement> ElementIndex::ByIdOrName(const QString& name, int index) {
   Refresh();
+  if (name.isEmpty()) {
+    return At(root_.findAll(":not([id]), [id=''], :not([name]), [name='']").toList().toVector(),
+              index);
+  }
   ReadIdsAndNames();
   return At(byIdOrName_.value(name), index);
 }
@@ -73,7 +79,8 @@ std::optional<QWebElement> ElementIndex::ByIdOrName(const QString& name, int ind
 void ElementIndex::ReadIdsAndNames() {
   if (idsAndNamesRead_) return;
   idsAndNamesRead_ = true;
-  for (const QWebElement& element : root_.findAll("*")) {
+  // Only the elements that have an id or a name can answer to a non-empty one.
+  for (const QWebElement& element : root_.findAll("[id], [name]")) {
     const QString id = element.attribute("id");
     const QString name = element.attribute("name");
     if (!byId_.contains(id)) byId_.insert(id, element);

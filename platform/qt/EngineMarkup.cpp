@@ -1,8 +1,10 @@
 #include "platform/qt/EngineMarkup.h"
 
+#include <QStringView>
 #include <algorithm>
+#include <array>
 #include <iterator>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/markup/LegacyAttributes.h"
@@ -24,28 +26,53 @@ struct TagRules {
   bool isTemplate = false;     // its contents are no children of it
 };
 
+// The names with rules of their own, by length: a tag is looked for among the few of its own
+// length, as it is read for every element.
 const TagRules& RulesOf(Text upperTag) {
-  static const auto rules = [] {
-    std::unordered_map<Text, TagRules> byName;
+  using Named = std::vector<std::pair<Text, TagRules>>;
+  static const auto byLength = [] {
+    std::array<Named, 10> lists;
+    const auto rulesFor = [&](Text name) -> TagRules& {
+      Named& list = lists.at(name.size());
+      const auto found = std::ranges::find(list, name, &Named::value_type::first);
+      return found != list.end() ? found->second : list.emplace_back(name, TagRules{}).second;
+    };
     for (Text name :
          {u"AREA", u"BASE", u"BASEFONT", u"BR", u"COL", u"EMBED", u"FRAME", u"HR", u"IMAGE", u"IMG",
           u"INPUT", u"LINK", u"META", u"PARAM", u"SOURCE", u"TRACK", u"WBR"}) {
-      byName[name].engineVoid = true;
+      rulesFor(name).engineVoid = true;
     }
-    for (Text name : kLegacyVoidElements) byName[name].legacyVoid = true;
-    for (Text name : {u"SCRIPT", u"STYLE", u"XMP"}) byName[name].engineRawText = true;
-    for (Text name : kLegacyRawTextElements) byName[name].legacyRawText = true;
-    byName[u"SVG"].startsForeign = byName[u"MATH"].startsForeign = true;
-    byName[u"TEMPLATE"].isTemplate = true;
-    return byName;
+    for (Text name : kLegacyVoidElements) rulesFor(name).legacyVoid = true;
+    for (Text name : {u"SCRIPT", u"STYLE", u"XMP"}) rulesFor(name).engineRawText = true;
+    for (Text name : kLegacyRawTextElements) rulesFor(name).legacyRawText = true;
+    rulesFor(u"SVG").startsForeign = rulesFor(u"MATH").startsForeign = true;
+    rulesFor(u"TEMPLATE").isTemplate = true;
+    return lists;
   }();
   static const TagRules kPlain;
-  const auto found = rules.find(upperTag);
-  return found == rules.end() ? kPlain : found->second;
+  if (upperTag.size() >= byLength.size()) return kPlain;
+  for (const auto& [name, rules] : byLength[upperTag.size()]) {
+    if (name == upperTag) return rules;
+  }
+  return kPlain;
 }
 
 Text ViewOf(const QString& text) {
   return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Qt's searches, which compare many code units at a time.
+std::size_t Find(Text text, char16_t unit, std::size_t from) {
+  const qsizetype at =
+      QStringView(text.data(), static_cast<qsizetype>(text.size())).indexOf(QChar(unit), from);
+  return at < 0 ? Text::npos : static_cast<std::size_t>(at);
+}
+
+std::size_t Find(Text text, Text needle, std::size_t from) {
+  const qsizetype at =
+      QStringView(text.data(), static_cast<qsizetype>(text.size()))
+          .indexOf(QStringView(needle.data(), static_cast<qsizetype>(needle.size())), from);
+  return at < 0 ? Text::npos : static_cast<std::size_t>(at);
 }
 
 void AppendUpper(std::u16string& out, Text name) {
@@ -69,7 +96,7 @@ bool AppendUnescaped(std::u16string& out, Text written) {
   } kEntities[] = {
       {u"&amp;", u'&'}, {u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&quot;", u'"'}, {u"&nbsp;", 0xA0}};
   for (std::size_t at = 0; at < written.size();) {
-    const std::size_t amp = std::min(written.find(u'&', at), written.size());
+    const std::size_t amp = std::min(Find(written, u'&', at), written.size());
     out += written.substr(at, amp - at);
     if (amp == written.size()) break;
     const auto entity = std::ranges::find_if(
@@ -149,12 +176,10 @@ class Rewriter {
   // The engine escapes '<' and '>' in these texts, so a bare '>' is the rest of a comment
   // that held "-->".
   bool PlainText() {
-    std::size_t end = at_;
-    bool bareEnd = false;
-    for (; end < in_.size() && in_[end] != u'<'; ++end) bareEnd |= in_[end] == u'>';
+    const std::size_t end = std::min(Find(in_, u'<', at_), in_.size());
     const Text text = in_.substr(at_, end - at_);
     at_ = end;
-    if (bareEnd) return false;
+    if (Find(text, u'>', 0) != Text::npos) return false;
     if (open_.back().text == TextRule::AsWritten || hidden_ > 0) {
       Write(text);
       return true;
@@ -166,7 +191,7 @@ class Rewriter {
     std::u16string end = u"</";
     end += open_.back().name;
     end += u'>';
-    const std::size_t at = in_.find(end, at_);
+    const std::size_t at = Find(in_, end, at_);
     if (at == Text::npos) return false;
     Write(in_.substr(at_, at - at_));
     at_ = at;
@@ -174,7 +199,7 @@ class Rewriter {
   }
 
   bool Comment() {
-    const std::size_t end = in_.find(u"-->", at_ + 4);
+    const std::size_t end = Find(in_, u"-->", at_ + 4);
     if (end == Text::npos) return false;
     Write(in_.substr(at_, end + 3 - at_));
     at_ = end + 3;
@@ -271,12 +296,22 @@ class Rewriter {
     return true;
   }
 
+  // The rule, with the few attribute names of a page remembered as standard or not.
+  bool StandsBare(Text name, Text value) {
+    if (!ValueMayStandBare(value)) return false;
+    const auto known = std::ranges::find(standardNames_, name, &NameKind::first);
+    if (known != standardNames_.end()) return known->second;
+    const bool standard = IsStandardAttribute(name);
+    if (standardNames_.size() < 64) standardNames_.emplace_back(name, standard);
+    return standard;
+  }
+
   void WriteAttribute(Text name, Text value) {
     std::u16string& out = result_.outer;
     out += u' ';
     out += name;
     out += u'=';
-    if (AttributeValueStandsBare(name, value)) {
+    if (StandsBare(name, value)) {
       out += value;
       return;
     }
@@ -302,6 +337,8 @@ class Rewriter {
   int hidden_ = 0;      // open elements whose content the legacy style leaves out
   std::u16string tag_;  // the tag name being read, in capitals
   std::u16string value_;
+  using NameKind = std::pair<std::u16string, bool>;
+  std::vector<NameKind> standardNames_;
 };
 
 }  // namespace

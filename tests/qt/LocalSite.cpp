@@ -4,6 +4,8 @@ LocalSite::LocalSite() {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     Serve(request, response);
   };
+  // Without it each answer on a kept connection waits for the client's delayed acknowledgement.
+  server_.set_tcp_nodelay(true);
   server_.Get(".*", serve);
   server_.Post(".*", serve);
   // Bound and listening from here on: requests wait in the backlog until the thread runs.
@@ -22,6 +24,12 @@ void LocalSite::Page(const std::string& path, const std::string& body,
                      const std::string& contentType, const httplib::Headers& headers) {
   const std::lock_guard<std::mutex> lock(mutex_);
   pages_[path] = {body, contentType, headers};
+}
+
+void LocalSite::PostAnswer(const std::string& path, const std::string& body,
+                           const std::string& contentType) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  postAnswers_[path] = {body, contentType, {}};
 }
 
 void LocalSite::Delay(const std::string& path, std::chrono::milliseconds delay) {
@@ -56,8 +64,10 @@ void LocalSite::Serve(const httplib::Request& request, httplib::Response& respon
   const std::lock_guard<std::mutex> lock(mutex_);
   answered_.push_back(request.method + " " + request.path +
                       (request.method == "POST" ? " " + request.body : ""));
-  const auto found = pages_.find(request.path);
-  if (found == pages_.end()) {
+  const auto& answers =
+      request.method == "POST" && postAnswers_.contains(request.path) ? postAnswers_ : pages_;
+  const auto found = answers.find(request.path);
+  if (found == answers.end()) {
     response.status = 404;
     return;
   }
