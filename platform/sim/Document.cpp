@@ -9,10 +9,10 @@
 namespace sim {
 namespace {
 
-std::string RequireRootInner(const Page& page) {
-  auto inner = RootInnerMarkup(page.markup);
+std::string_view RequireRootInner(const Page& page) {
+  const auto inner = RootInnerMarkup(page.markup);
   if (!inner) throw platform::PlatformError("The document has no root element");
-  return *std::move(inner);
+  return *inner;
 }
 
 }  // namespace
