@@ -16,6 +16,7 @@ namespace platform::qt {
 // built anew when the frame shows another document or a script of the page has added, removed
 // or renamed elements since (a mutation observer in the page tells).
 class ElementIndex : public QObject {
+  Q_OBJECT
  public:
   // The frame's index, made on first use.
   static ElementIndex& Of(QWebFrame& frame);
