@@ -19,4 +19,15 @@ sim::Page RecommendedBenchPage(int rows) {
                            : page;
 }
 
+void ArmOnSaleCompletion(showcase::RunState& run) {
+  run.OnSalePagePending = true;
+  run.PageJumpPending = false;
+  run.CurrentPage = 5;
+}
+
+void ArmRecommendedCompletion(showcase::RunState& run) {
+  run.RecommendedPagePending = true;
+  run.OnSalePagePending = false;
+}
+
 }  // namespace bench

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/sim/Page.h"
+#include "showcase/RunState.h"
 
 namespace bench {
 
@@ -18,5 +19,10 @@ void RowCounts(benchmark::internal::Benchmark* benchmark);
 // the simulated seller centre renders it.
 sim::Page OnSaleBenchPage(int rows);
 sim::Page RecommendedBenchPage(int rows);
+
+// The run state of a completion on each page: an items-on-sale page of the walk after its
+// first jump, and the recommended-items list at the start of a cycle's cancel pass.
+void ArmOnSaleCompletion(showcase::RunState& run);
+void ArmRecommendedCompletion(showcase::RunState& run);
 
 }  // namespace bench

@@ -54,11 +54,7 @@ class LoadedPage {
 // free slots, and the walk's end.
 void OnSaleCompletion(benchmark::State& state) {
   LoadedPage page(bench::OnSaleBenchPage(static_cast<int>(state.range(0))));
-  page.Measure(state, 1, [](showcase::RunState& run) {
-    run.OnSalePagePending = true;
-    run.PageJumpPending = false;
-    run.CurrentPage = 5;
-  });
+  page.Measure(state, 1, bench::ArmOnSaleCompletion);
   state.counters["ticked"] = static_cast<double>(page.program.form.run.RecommendedCount);
 }
 
@@ -66,10 +62,7 @@ void OnSaleCompletion(benchmark::State& state) {
 // move on to the items on sale, then the walk's look at the same page, read once more.
 void RecommendedCompletion(benchmark::State& state) {
   LoadedPage page(bench::RecommendedBenchPage(static_cast<int>(state.range(0))));
-  page.Measure(state, 2, [](showcase::RunState& run) {
-    run.RecommendedPagePending = true;
-    run.OnSalePagePending = false;
-  });
+  page.Measure(state, 2, bench::ArmRecommendedCompletion);
   state.counters["rows"] = static_cast<double>(page.program.form.run.CancelIndex);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -39,11 +40,12 @@ bool IsStandardAttribute(std::string_view name) {
   return std::ranges::binary_search(kStandardAttributes, std::string_view(lower));
 }
 
-bool CanStandBare(std::string_view value) {
-  return !value.empty() && std::ranges::all_of(value, [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte > ' ' && byte < 0x7F &&
-           std::string_view("\"'=<>`").find(c) == std::string_view::npos;
+template <class Char>
+bool CanStandBare(std::basic_string_view<Char> value) {
+  return !value.empty() && std::ranges::all_of(value, [](Char c) {
+    const auto unit = static_cast<std::make_unsigned_t<Char>>(c);
+    return unit > ' ' && unit < 0x7F &&
+           std::string_view("\"'=<>`").find(static_cast<char>(unit)) == std::string_view::npos;
   });
 }
 
@@ -51,6 +53,23 @@ bool CanStandBare(std::string_view value) {
 
 bool AttributeValueStandsBare(std::string_view name, std::string_view value) {
   return IsStandardAttribute(name) && CanStandBare(value);
+}
+
+bool AttributeValueStandsBare(std::u16string_view name, std::u16string_view value) {
+  return ValueMayStandBare(value) && IsStandardAttribute(name);
+}
+
+bool IsStandardAttribute(std::u16string_view name) {
+  std::string narrow;
+  for (const char16_t unit : name) {
+    if (unit >= 0x80) return false;  // no standard name has one
+    narrow += static_cast<char>(unit);
+  }
+  return IsStandardAttribute(std::string_view(narrow));
+}
+
+bool ValueMayStandBare(std::u16string_view value) {
+  return CanStandBare(value);
 }
 
 }  // namespace platform

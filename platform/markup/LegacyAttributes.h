@@ -9,5 +9,10 @@ namespace platform {
 // non-empty printable ASCII without blank, '"', '\'', '=', '<', '>' or '`'; otherwise the value
 // stands in double quotes. value is the value's bytes (any encoding: a byte above 0x7E quotes it).
 bool AttributeValueStandsBare(std::string_view name, std::string_view value);
+// The same rule over UTF-16 text: a code unit above 0x7E quotes the value.
+bool AttributeValueStandsBare(std::u16string_view name, std::u16string_view value);
+// Its two halves: the name is one of HTML 4.01's, and the value may stand bare after one.
+bool IsStandardAttribute(std::u16string_view name);
+bool ValueMayStandBare(std::u16string_view value);
 
 }  // namespace platform

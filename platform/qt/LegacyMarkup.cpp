@@ -1,26 +1,10 @@
 #include "platform/qt/LegacyMarkup.h"
 
-#include <QSet>
-
 #include "platform/markup/LegacyAttributes.h"
+#include "platform/qt/LegacyElements.h"
 
 namespace platform::qt {
 namespace {
-
-// Elements that have no end tag.
-const QSet<QString>& VoidElements() {
-  static const QSet<QString> names{"AREA",  "BASE",  "BASEFONT", "BGSOUND", "BR",    "COL",
-                                   "EMBED", "FRAME", "HR",       "IMG",     "INPUT", "KEYGEN",
-                                   "LINK",  "META",  "PARAM",    "SOURCE",  "TRACK", "WBR"};
-  return names;
-}
-
-// Elements whose text is written without entities, as the parser reads it.
-const QSet<QString>& RawTextElements() {
-  static const QSet<QString> names{"SCRIPT",  "STYLE",    "XMP",       "IFRAME",
-                                   "NOEMBED", "NOFRAMES", "PLAINTEXT", "NOSCRIPT"};
-  return names;
-}
 
 QString EscapeText(const QString& text) {
   QString escaped;
@@ -58,7 +42,7 @@ QString Attribute(const QString& name, const QString& value) {
 void Write(const MarkupNode& node, bool rawText, QString& out);
 
 void WriteChildren(const MarkupNode& element, QString& out) {
-  const bool rawText = RawTextElements().contains(element.text.toUpper());
+  const bool rawText = HasLegacyRawText(element.text.toUpper());
   for (const MarkupNode& child : element.children) Write(child, rawText, out);
 }
 
@@ -77,7 +61,7 @@ void Write(const MarkupNode& node, bool rawText, QString& out) {
   out += '<' + tag;
   for (const auto& [name, value] : node.attributes) out += ' ' + Attribute(name, value);
   out += '>';
-  if (VoidElements().contains(tag)) return;
+  if (IsLegacyVoid(tag)) return;
   WriteChildren(node, out);
   out += "</" + tag + '>';
 }

@@ -1,36 +1,25 @@
 #include "platform/qt/QtDocument.h"
 
 #include <QRegularExpression>
-#include <QWebElementCollection>
-#include <functional>
+#include <optional>
 
 #include "platform/PlatformError.h"
 #include "platform/qt/BrowserNetwork.h"
-#include "platform/qt/DomReader.h"
+#include "platform/qt/ElementIndex.h"
 #include "platform/qt/GuardedScript.h"
 #include "platform/qt/PageActions.h"
 #include "platform/qt/QtElement.h"
+#include "platform/qt/RootMarkup.h"
 #include "platform/qt/TextConversion.h"
 
 namespace platform::qt {
 namespace {
 
-// Element index (from 0, document order) of those the test accepts; raises when there is none.
-std::unique_ptr<platform::Element> NthElement(PageActions& actions,
-                                              const QWebElementCollection& elements,
-                                              std::int32_t index,
-                                              const std::function<bool(const QWebElement&)>& test,
-                                              const QString& lookup) {
-  std::int32_t seen = 0;
-  for (const QWebElement& element : elements) {
-    if (!test(element)) continue;
-    if (seen++ == index) return std::make_unique<QtElement>(element, actions);
-  }
-  throw PlatformError(ToGbk("no element " + lookup));
-}
-
-bool Any(const QWebElement&) {
-  return true;
+std::unique_ptr<platform::Element> Found(PageActions& actions,
+                                         const std::optional<QWebElement>& element,
+                                         const QString& lookup) {
+  if (!element) throw PlatformError(ToGbk("no element " + lookup));
+  return std::make_unique<QtElement>(*element, actions);
 }
 
 }  // namespace
@@ -44,11 +33,11 @@ QWebFrame& QtDocument::Frame() const {
 }
 
 std::u16string QtDocument::RootInnerHtml() {
-  return ToUtf16(InnerMarkup(ReadRootElement(Frame())));
+  return RootInnerMarkup(Frame());
 }
 
 std::u16string QtDocument::RootOuterHtml() {
-  return ToUtf16(OuterMarkup(ReadRootElement(Frame())));
+  return RootOuterMarkup(Frame());
 }
 
 std::unique_ptr<platform::Element> QtDocument::ElementByTagName(const std::u16string& tag,
@@ -58,26 +47,19 @@ std::unique_ptr<platform::Element> QtDocument::ElementByTagName(const std::u16st
   const QString name = FromUtf16(tag);
   const QString lookup = QStringLiteral("%1 of tag %2").arg(index).arg(name);
   if (!kTagName.match(name).hasMatch()) throw PlatformError(ToGbk("no element " + lookup));
-  return NthElement(actions_, Frame().findAllElements(name), index, Any, lookup);
+  return Found(actions_, ElementIndex::Of(Frame()).ByTag(name, index), lookup);
 }
 
 std::unique_ptr<platform::Element> QtDocument::ElementById(const std::u16string& id) {
   const QString wanted = FromUtf16(id);
-  return NthElement(
-      actions_, Frame().findAllElements("*"), 0,
-      [&](const QWebElement& element) { return element.attribute("id") == wanted; },
-      "with id " + wanted);
+  return Found(actions_, ElementIndex::Of(Frame()).ById(wanted), "with id " + wanted);
 }
 
 std::unique_ptr<platform::Element> QtDocument::AllItem(const std::u16string& name,
                                                        std::int32_t index) {
   const QString wanted = FromUtf16(name);
-  return NthElement(
-      actions_, Frame().findAllElements("*"), index,
-      [&](const QWebElement& element) {
-        return element.attribute("id") == wanted || element.attribute("name") == wanted;
-      },
-      QStringLiteral("%1 named %2").arg(index).arg(wanted));
+  return Found(actions_, ElementIndex::Of(Frame()).ByIdOrName(wanted, index),
+               QStringLiteral("%1 named %2").arg(index).arg(wanted));
 }
 
 void QtDocument::ExecScript(const std::u16string& code, const std::u16string& language) {

@@ -9,10 +9,10 @@
 namespace sim {
 namespace {
 
-std::string RequireRootInner(const Page& page) {
-  auto inner = RootInnerMarkup(page.markup);
+std::string_view RequireRootInner(const Page& page) {
+  const auto inner = RootInnerMarkup(page.markup);
   if (!inner) throw platform::PlatformError("The document has no root element");
-  return *std::move(inner);
+  return *inner;
 }
 
 }  // namespace
@@ -36,17 +36,13 @@ std::unique_ptr<platform::Element> Document::ElementByTagName(const std::u16stri
   const std::string upperTag = UpperAscii(showcase::Utf16ToGbk(tag));
   const std::string sought = IndexedKey(upperTag, index);
   browser_.failures_.Check(BrowserOperation::ElementByTagName, {upperTag, sought});
-  return NthElement(
-      index, [&](const PageElement& element) { return EqualsIgnoringCase(element.tag, upperTag); },
-      sought);
+  return ElementAt(index < 0 ? std::nullopt : IndexOf(*page_).ByTag(upperTag, index), sought);
 }
 
 std::unique_ptr<platform::Element> Document::ElementById(const std::u16string& id) {
   const std::string text = showcase::Utf16ToGbk(id);
   browser_.failures_.Check(BrowserOperation::ElementById, {text});
-  return NthElement(
-      0, [&](const PageElement& element) { return !text.empty() && element.id == text; },
-      "id " + text);
+  return ElementAt(IndexOf(*page_).ById(text), "id " + text);
 }
 
 std::unique_ptr<platform::Element> Document::AllItem(const std::u16string& name,
@@ -54,12 +50,7 @@ std::unique_ptr<platform::Element> Document::AllItem(const std::u16string& name,
   const std::string text = showcase::Utf16ToGbk(name);
   const std::string sought = IndexedKey(text, index);
   browser_.failures_.Check(BrowserOperation::AllItem, {text, sought});
-  return NthElement(
-      index,
-      [&](const PageElement& element) {
-        return !text.empty() && (element.name == text || element.id == text);
-      },
-      sought);
+  return ElementAt(index < 0 ? std::nullopt : IndexOf(*page_).ByIdOrName(text, index), sought);
 }
 
 void Document::ExecScript(const std::u16string& code, const std::u16string& language) {
@@ -76,16 +67,10 @@ std::string Document::SaveSource() {
   return page_->source.value_or(page_->markup);
 }
 
-template <class Matches>
-std::unique_ptr<platform::Element> Document::NthElement(std::int32_t index, Matches matches,
-                                                        const std::string& sought) {
-  std::int32_t seen = 0;
-  for (std::size_t position = 0; position < page_->elements.size(); ++position) {
-    if (matches(page_->elements[position]) && seen++ == index) {
-      return std::make_unique<Element>(browser_, page_, position);
-    }
-  }
-  throw platform::PlatformError("No element " + sought);
+std::unique_ptr<platform::Element> Document::ElementAt(std::optional<std::size_t> position,
+                                                       const std::string& sought) {
+  if (!position) throw platform::PlatformError("No element " + sought);
+  return std::make_unique<Element>(browser_, page_, *position);
 }
 
 }  // namespace sim

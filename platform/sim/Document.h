@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Browser.h"
@@ -28,11 +29,9 @@ class Document : public platform::Document {
   std::string SaveSource() override;
 
  private:
-  // The index-th element (from 0, document order) that matches accepts; raises
-  // PlatformError naming what was sought when there is none.
-  template <class Matches>
-  std::unique_ptr<platform::Element> NthElement(std::int32_t index, Matches matches,
-                                                const std::string& sought);
+  // The element at position; raises PlatformError naming what was sought when there is none.
+  std::unique_ptr<platform::Element> ElementAt(std::optional<std::size_t> position,
+                                               const std::string& sought);
 
   Browser& browser_;
   std::shared_ptr<Page> page_;

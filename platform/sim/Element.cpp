@@ -1,7 +1,5 @@
 #include "platform/sim/Element.h"
 
-#include <algorithm>
-
 #include "platform/PlatformError.h"
 #include "platform/sim/Browser.h"
 #include "platform/sim/Markup.h"
@@ -14,7 +12,7 @@ Element::Element(Browser& browser, std::shared_ptr<Page> page, std::size_t posit
 
 void Element::SetAttribute(const std::u16string& name, const std::u16string& value,
                            std::int32_t /*flags*/) {
-  browser_.failures_.Check(BrowserOperation::SetAttribute, Keys());
+  browser_.failures_.CheckWithKeysFrom(BrowserOperation::SetAttribute, [this] { return Keys(); });
   const std::string nameText = showcase::Utf16ToGbk(name);
   const std::string valueText = showcase::Utf16ToGbk(value);
   PageElement& target = Target();
@@ -25,27 +23,24 @@ void Element::SetAttribute(const std::u16string& name, const std::u16string& val
 }
 
 void Element::SetChecked(bool checked) {
-  browser_.failures_.Check(BrowserOperation::SetChecked, Keys());
+  browser_.failures_.CheckWithKeysFrom(BrowserOperation::SetChecked, [this] { return Keys(); });
   if (!Target().isInput) throw platform::PlatformError("The element has no checked property");
   Target().checked = checked;
 }
 
 void Element::SetValue(const std::u16string& value) {
-  browser_.failures_.Check(BrowserOperation::SetValue, Keys());
+  browser_.failures_.CheckWithKeysFrom(BrowserOperation::SetValue, [this] { return Keys(); });
   Target().value = showcase::Utf16ToGbk(value);
 }
 
 void Element::Click() {
-  browser_.failures_.Check(BrowserOperation::Click, Keys());
+  browser_.failures_.CheckWithKeysFrom(BrowserOperation::Click, [this] { return Keys(); });
   browser_.FollowPage(browser_.site_.Click(*page_, position_));
 }
 
 std::vector<std::string> Element::Keys() const {
-  const auto& elements = page_->elements;
   const PageElement& target = Target();
-  const auto sameTagBefore = std::count_if(
-      elements.begin(), elements.begin() + static_cast<std::ptrdiff_t>(position_),
-      [&](const PageElement& other) { return EqualsIgnoringCase(other.tag, target.tag); });
+  const auto sameTagBefore = static_cast<std::int64_t>(IndexOf(*page_).TagOrdinal(position_));
   std::vector<std::string> keys{IndexedKey(UpperAscii(target.tag), sameTagBefore)};
   if (!target.id.empty()) keys.push_back(target.id);
   if (!target.name.empty()) keys.push_back(target.name);

@@ -63,4 +63,9 @@ void FailurePlan::Check(BrowserOperation operation, const std::vector<std::strin
   }
 }
 
+void FailurePlan::CheckWithKeysFrom(BrowserOperation operation,
+                                    const std::function<std::vector<std::string>()>& keysOf) const {
+  if (rules_.contains(operation)) Check(operation, keysOf());
+}
+
 }  // namespace sim

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ class FailurePlan {
   void Clear() { rules_.clear(); }
   // Raises platform::PlatformError when a rule covers a call concerning any of keys.
   void Check(BrowserOperation operation, const std::vector<std::string>& keys) const;
+  // As Check, with the keys made only when a rule covers the operation.
+  void CheckWithKeysFrom(BrowserOperation operation,
+                         const std::function<std::vector<std::string>()>& keysOf) const;
 
  private:
   std::multimap<BrowserOperation, std::optional<std::string>> rules_;

@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/sim/PageIndex.h"
 
 // A page of a simulated site: its mark-up as text and the elements that scripts and the
 // document object model reach, in document order.
@@ -26,7 +29,11 @@ struct Page {
   std::optional<std::string> source;  // saved source bytes; the mark-up when not given
   std::vector<PageElement> elements;
   int frameCount = 0;  // frames whose documents complete before the top-level one
+  mutable std::shared_ptr<const PageIndex> index;  // see IndexOf
 };
+
+// The page's index, read from its elements when first asked for or when they were replaced.
+const PageIndex& IndexOf(const Page& page);
 
 // The far side of the simulated browser: renders addresses and applies page actions.
 class Site {

@@ -230,6 +230,24 @@ TEST(SellerCentreServer, ASlowOrRefusingSellerCentreAsTheCommandLineAsks) {
   }
 }
 
+// A long list's form posts far more than the HTTP library's own form limit of 8 KB.
+TEST(SellerCentreServer, ACancelSubmitOfEveryRowOfALongListIsTaken) {
+  constexpr int kItems = 3000;
+  std::string all;
+  std::string ticked = "action=goods%2Fgoods_item_action&event_submit_do_unrecommend=doupromoted";
+  for (int id = 1; id <= kItems; ++id) {
+    all += (id > 1 ? "," : "") + std::to_string(id);
+    ticked += "&selectedIds=" + std::to_string(id);
+  }
+  const std::string items = std::to_string(kItems);
+  ServerProcess server({"--items", items, "--slots", items, "--promoted", all});
+  const auto answer =
+      server.Client().Post(kRecommended, {{"Cookie", server.SessionCookie()}}, ticked, kForm);
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 303);
+  EXPECT_TRUE(server.PromotedIds().empty());
+}
+
 TEST(SellerCentreServer, RefusedRequestsSayWhyAndChangeNothing) {
   ServerProcess server({"--items", "7", "--slots", "4", "--promoted", "2,5"});
   const std::string session = server.SessionCookie();

@@ -171,6 +171,50 @@ TEST_F(DocumentTest, ElementsAreFoundByTagByIdAndByNameOrIdInDocumentOrder) {
   EXPECT_EQ(Evaluate("document.ListForm.page.value").toString(), QString(QChar(0x4E09)));
 }
 
+// The look-ups keep an index of the document; a page script that adds, removes or renames
+// elements between two look-ups is seen by the second.
+TEST_F(DocumentTest, LookUpsSeeWhatPageScriptsChangedSinceTheLast) {
+  const auto tickedInput = [&]() -> int {
+    return Evaluate(
+               "[].indexOf.call(document.getElementsByTagName('input'),"
+               "  [].filter.call(document.getElementsByTagName('input'),"
+               "    function(i) { return i.checked; })[0])")
+        .toInt();
+  };
+  const auto untickAll = [&] {
+    Evaluate(
+        "[].forEach.call(document.getElementsByTagName('input'),"
+        "  function(i) { i.checked = false; })");
+  };
+  document->ElementByTagName(u"INPUT", 2)->SetValue(u"x");
+  document->ElementById(u"box");
+  document->AllItem(u"ids", 0);
+
+  Evaluate(
+      "var made = document.createElement('input'); made.type = 'checkbox';"
+      "document.ListForm.insertBefore(made, document.ListForm.firstChild);");
+  document->ElementByTagName(u"INPUT", 0)->SetChecked(true);
+  EXPECT_EQ(tickedInput(), 0);
+  untickAll();
+  document->ElementByTagName(u"INPUT", 3)->SetChecked(true);
+  EXPECT_EQ(tickedInput(), 3) << "the last input is one further on";
+
+  untickAll();
+  Evaluate("document.ListForm.removeChild(made);");
+  EXPECT_THROW(document->ElementByTagName(u"INPUT", 3), PlatformError);
+
+  Evaluate(
+      "document.getElementById('selectedIds:7').id = 'renamed';"
+      "document.getElementsByTagName('input')[1].name = 'renamed';");
+  EXPECT_THROW(document->ElementById(u"selectedIds:7"), PlatformError);
+  document->ElementById(u"renamed")->SetChecked(true);
+  EXPECT_EQ(tickedInput(), 0);
+  untickAll();
+  document->AllItem(u"renamed", 1)->SetChecked(true);
+  EXPECT_EQ(tickedInput(), 1);
+  EXPECT_THROW(document->AllItem(u"ids", 1), PlatformError);
+}
+
 TEST_F(DocumentTest, ClickRunsThePagesHandler) {
   document->ElementById(u"go")->Click();
   document->ElementByTagName(u"button", 0)->Click();

@@ -4,6 +4,8 @@ LocalSite::LocalSite() {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     Serve(request, response);
   };
+  // Without it each answer on a kept connection waits for the client's delayed acknowledgement.
+  server_.set_tcp_nodelay(true);
   server_.Get(".*", serve);
   server_.Post(".*", serve);
   // Bound and listening from here on: requests wait in the backlog until the thread runs.

@@ -5,7 +5,9 @@
 #include <thread>
 #include <utility>
 
+#include "FormBody.h"
 #include "ListPost.h"
+#include "ServerOptions.h"
 #include "ShopJson.h"
 #include "WholeNumber.h"
 #include "platform/sim/SellerCentreAddresses.h"
@@ -16,6 +18,10 @@ namespace {
 
 constexpr const char* kHtml = "text/html; charset=gbk";
 constexpr const char* kText = "text/plain; charset=utf-8";
+
+// A list post with every row of the longest list ticked: "selectedIds=100000&" for each item,
+// with room to spare, and the form's other fields.
+constexpr std::size_t kLargestListPost = std::size_t{kMostItems} * 32 + 64 * 1024;
 
 // The route pattern that matches exactly the path of an address of ours.
 std::string PathPattern(const std::string& address) {
@@ -47,6 +53,20 @@ std::optional<std::int32_t> RequestedPage(const httplib::Request& request) {
   return WholeNumber<std::int32_t>(request.get_param_value("page"));
 }
 
+// The request with its body read and, for a form post, the body's fields among its parameters.
+httplib::Request WithFormFields(const httplib::Request& request,
+                                const httplib::ContentReader& read) {
+  httplib::Request whole = request;
+  read([&](const char* data, std::size_t length) {
+    whole.body.append(data, length);
+    return true;
+  });
+  if (whole.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+    AddFormFields(whole.body, whole.params);
+  }
+  return whole;
+}
+
 }  // namespace
 
 SellerCentreServer::SellerCentreServer(sim::Shop shop, std::string password, Serving serving)
@@ -57,6 +77,9 @@ SellerCentreServer::SellerCentreServer(sim::Shop shop, std::string password, Ser
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
   });
+  // Without it each answer on a kept connection waits for the client's delayed acknowledgement.
+  http_.set_tcp_nodelay(true);
+  http_.set_payload_max_length(kLargestListPost);
 }
 
 int SellerCentreServer::Bind(int port) {
@@ -99,14 +122,17 @@ void SellerCentreServer::Route() {
   http_.Post(loginTarget, [this](const Request& r, Response& s) { LogIn(r, s); });
   const std::string recommended = PathPattern(showcase::RecommendedListAddress(hosts_));
   http_.Get(recommended, [this](const Request& r, Response& s) { ServeRecommendedList(r, s); });
-  http_.Post(recommended, [this](const Request& r, Response& s) {
-    ApplyListPost(r, s, showcase::RecommendedListAddress(hosts_), "event_submit_do_unrecommend",
-                  [this](const std::vector<std::int64_t>& ids) { shop_.Unrecommend(ids); });
-  });
+  http_.Post(
+      recommended, [this](const Request& r, Response& s, const httplib::ContentReader& read) {
+        ApplyListPost(WithFormFields(r, read), s, showcase::RecommendedListAddress(hosts_),
+                      "event_submit_do_unrecommend",
+                      [this](const std::vector<std::int64_t>& ids) { shop_.Unrecommend(ids); });
+      });
   const std::string onSale = PathPattern(showcase::OnSaleListAddress(hosts_));
   http_.Get(onSale, [this](const Request& r, Response& s) { ServeOnSaleList(r, s); });
-  http_.Post(onSale, [this](const Request& r, Response& s) {
-    ApplyListPost(r, s, showcase::OnSaleListAddress(hosts_), "event_submit_do_promoted",
+  http_.Post(onSale, [this](const Request& r, Response& s, const httplib::ContentReader& read) {
+    ApplyListPost(WithFormFields(r, read), s, showcase::OnSaleListAddress(hosts_),
+                  "event_submit_do_promoted",
                   [this](const std::vector<std::int64_t>& ids) { shop_.Recommend(ids); });
   });
   http_.Get("/shop\\.json", [this](const Request&, Response& response) {

@@ -6,7 +6,7 @@ void AddOptions(CLI::App& app, ServerOptions& options) {
       ->capture_default_str();
   app.add_option("--password", options.password, "The seller's password")->required();
   app.add_option("--items", options.items, "Items on sale, numbered from 1")
-      ->check(CLI::Range(0, 100000))
+      ->check(CLI::Range(0, kMostItems))
       ->capture_default_str();
   app.add_option("--slots", options.slots, "Showcase slots of the shop")
       ->check(CLI::NonNegativeNumber)

@@ -7,6 +7,9 @@
 
 // What the loopback seller centre's command line sets: where it listens, the seller's
 // password and the shop it starts with.
+// The most items a shop may hold; the recommended-items page lists them all on one page.
+inline constexpr std::int32_t kMostItems = 100000;
+
 struct ServerOptions {
   int port = 8808;  // 0: any free port
   std::string password;

@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QWebElement>
+#include <memory>
+
+#include "BenchPages.h"
+#include "RealWindowRig.h"
+#include "platform/qt/DomReader.h"
+#include "platform/qt/TextConversion.h"
+#include "showcase/BrowserText.h"
+#include "showcase/Gbk.h"
+
+// The real window's reading of a real-size 50-row list page beside the engine's own
+// serialisation of it, the page's load and one whole document completion, in one run.
+// Argument 0 is the items-on-sale page, 1 the recommended-items page.
+namespace {
+
+std::unique_ptr<RealWindowRig> rig;  // made in main, after the application
+int shownPage = -1;
+
+// The rig with the page of the benchmark's argument loaded.
+RealWindowRig& WithPage(const benchmark::State& state) {
+  const int page = static_cast<int>(state.range(0));
+  if (page != shownPage) {
+    rig->Serve(page == 0 ? bench::OnSaleBenchPage(bench::kRealRows).markup
+                         : bench::RecommendedBenchPage(bench::kRealRows).markup);
+    rig->LoadList();
+    shownPage = page;
+  }
+  return *rig;
+}
+
+void Pages(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("recommended")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+}
+
+void EngineOuterXml(benchmark::State& state) {
+  const QWebElement root = WithPage(state).Frame().documentElement();
+  for (auto _ : state) benchmark::DoNotOptimize(root.toOuterXml());
+}
+
+void EngineScriptOuterHtml(benchmark::State& state) {
+  QWebFrame& frame = WithPage(state).Frame();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        frame.evaluateJavaScript("document.documentElement.outerHTML").toString());
+  }
+}
+
+// What the adapter hands over: the legacy mark-up as UTF-16.
+void AdapterRead(benchmark::State& state) {
+  const auto document = WithPage(state).form.WebBrowser1->CurrentDocument();
+  for (auto _ : state) benchmark::DoNotOptimize(document->RootOuterHtml());
+}
+
+// What the core reads: the same, as GBK.
+void CoreRead(benchmark::State& state) {
+  platform::Browser& browser = *WithPage(state).form.WebBrowser1;
+  std::size_t bytes = 0;
+  for (auto _ : state) bytes = showcase::RootOuterHtml(browser).size();
+  state.counters["page_kb"] = static_cast<double>(bytes) / 1024;
+}
+
+// The same text from the node-by-node serialiser that the adapter used before.
+void NodeReaderRead(benchmark::State& state) {
+  QWebFrame& frame = WithPage(state).Frame();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(showcase::Utf16ToGbk(
+        platform::qt::ToUtf16(platform::qt::OuterMarkup(platform::qt::ReadRootElement(frame)))));
+  }
+}
+
+// From the navigation to the end of the load, pictures off, on the loopback site.
+void PageLoad(benchmark::State& state) {
+  RealWindowRig& window = WithPage(state);
+  for (auto _ : state) state.SetIterationTime(window.LoadList() / 1e3);
+}
+
+// The handler's own call, on the page loaded afresh before each (as in the simulated
+// completion benchmarks: the walk's page after its first jump, and the cancel pass).
+void Completion(benchmark::State& state) {
+  RealWindowRig& window = WithPage(state);
+  const bool onSale = state.range(0) == 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    window.LoadList();
+    (onSale ? bench::ArmOnSaleCompletion : bench::ArmRecommendedCompletion)(window.form.run);
+    window.form.Memo1->Clear();
+    state.ResumeTiming();
+    window.CompleteDocument();
+  }
+  state.counters["boxes"] = window.Boxes();
+  state.counters["failures"] = window.Failures();
+}
+
+BENCHMARK(EngineOuterXml)->Apply(Pages);
+BENCHMARK(EngineScriptOuterHtml)->Apply(Pages);
+BENCHMARK(AdapterRead)->Apply(Pages);
+BENCHMARK(CoreRead)->Apply(Pages);
+BENCHMARK(NodeReaderRead)->Apply(Pages);
+BENCHMARK(PageLoad)->Apply(Pages)->UseManualTime();
+BENCHMARK(Completion)->Apply(Pages);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // No display needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  rig = std::make_unique<RealWindowRig>();
+  benchmark::RunSpecifiedBenchmarks();
+  rig.reset();
+  benchmark::Shutdown();
+  return 0;
+}

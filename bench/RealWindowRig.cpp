@@ -1,0 +1,98 @@
+#include "RealWindowRig.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QWebSettings>
+#include <stdexcept>
+
+#include "Pages.h"
+#include "platform/sim/SellerCentreAddresses.h"
+#include "platform/sim/SellerCentrePages.h"
+#include "showcase/Gbk.h"
+
+namespace {
+
+constexpr const char* kGbkPage = "text/html; charset=gbk";
+
+showcase::Hosts HostsOf(const LocalSite& site) {
+  const std::string host = site.Address("").substr(std::string_view("http://").size());
+  return {host, host, host};
+}
+
+std::string PathOf(const std::string& address) {
+  return address.substr(address.find('/', std::string_view("http://").size()));
+}
+
+void WaitFor(const std::function<bool()>& done, const char* what) {
+  if (!QTest::qWaitFor(done, 30000)) throw std::runtime_error(what);
+}
+
+}  // namespace
+
+RealWindowRig::RealWindowRig()
+    : qt(cacheDirectory.path()), services(qt.Services()), form(services, HostsOf(site)) {
+  const showcase::Hosts hosts = HostsOf(site);
+  site.Page(PathOf(sim::MakerHomeAddress(hosts)), sim::RenderMakerHomePage(hosts).markup, kGbkPage);
+  site.Page(PathOf(sim::NoticeAddress(hosts)),
+            sim::RenderNoticePage({sim::MakerHomeAddress(hosts), "V1.01"}).markup, kGbkPage);
+  QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxes_;
+      box->accept();
+    }
+  });
+  boxCloser_.start(50);
+  form.Create();
+  form.Window->Show();
+  View().settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+  WaitFor([this] { return !form.run.NoticeHtml.empty(); }, "no notice");
+  form.WebBrowser1->SetOnDocumentComplete([](platform::FrameId, const std::u16string&) {});
+}
+
+void RealWindowRig::Serve(std::string markup) {
+  const showcase::Hosts hosts = HostsOf(site);
+  // The page's forms and links lead here, not to the hosts it was rendered for.
+  for (const std::string& host :
+       {reference::kHosts.MakerHost, reference::kHosts.LoginHost, reference::kHosts.SellingHost}) {
+    const std::string from = "http://" + host + "/";
+    for (std::size_t at = markup.find(from); at != std::string::npos; at = markup.find(from, at)) {
+      markup.replace(at, from.size(), site.Address("/"));
+    }
+  }
+  // A list's form post is answered with the list, as the seller centre's redirect back to it
+  // would bring it.
+  for (const std::string& list :
+       {showcase::OnSaleListAddress(hosts), showcase::RecommendedListAddress(hosts)}) {
+    site.Page(PathOf(list), markup, kGbkPage);
+  }
+}
+
+double RealWindowRig::LoadList() {
+  const QUrl address(QString::fromStdString(showcase::OnSaleListAddress(HostsOf(site))));
+  bool finished = false;
+  const auto connection = QObject::connect(&View(), &QWebView::loadFinished,
+                                           [&] { finished = View().url() == address; });
+  QElapsedTimer clock;
+  clock.start();
+  form.WebBrowser1->Navigate(address.toString().toStdU16String());
+  WaitFor([&] { return finished; }, "the list did not load");
+  const double milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  QObject::disconnect(connection);
+  return milliseconds;
+}
+
+void RealWindowRig::CompleteDocument() {
+  form.WebBrowser1DocumentComplete(
+      form.WebBrowser1->Application(),
+      showcase::GbkToUtf16(showcase::OnSaleListAddress(HostsOf(site))));
+}
+
+QWebFrame& RealWindowRig::Frame() const {
+  return *View().page()->mainFrame();
+}
+
+QWebView& RealWindowRig::View() const {
+  return *qobject_cast<QWebView*>(qt.desktop.Widget("WebBrowser1"));
+}
