@@ -4,6 +4,7 @@
 #include "showcase/Gbk.h"
 #include "showcase/MarkedText.h"
 #include "showcase/PageAction.h"
+#include "showcase/RecommendedList.h"
 #include "showcase/RemainingTime.h"
 #include "showcase/Text.h"
 #include "showcase/Unit1.h"
@@ -11,7 +12,6 @@
 namespace showcase {
 namespace {
 
-constexpr std::string_view kRowMarker = "<TR class=data-bd>";
 constexpr std::string_view kRecommendedCell = "<TD class=recommended>";
 constexpr std::string_view kLinkEnd = "target=_blank>";
 constexpr std::string_view kCellEnd = "</TD>";
@@ -54,7 +54,7 @@ void TForm1::CancelExpiredRecommendations() {
   run.OnSalePagePending = true;
   {
     // Each row ends at the next recommended cell; its two markers go once it is worked.
-    MarkedRows rows(run.RecommendedHtml, kRowMarker, kRecommendedCell);
+    MarkedRows rows(run.RecommendedHtml, kRecommendedRowMarker, kRecommendedCell);
     // Boxes below run a nested loop: every field is read again after them.
     while (rows.HasRow()) {
       run.OnSalePagePending = true;

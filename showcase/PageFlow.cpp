@@ -1,6 +1,7 @@
 #include "showcase/BrowserText.h"
 #include "showcase/Gbk.h"
 #include "showcase/IntegerConversion.h"
+#include "showcase/RecommendedList.h"
 #include "showcase/Text.h"
 #include "showcase/Unit1.h"
 
@@ -8,7 +9,6 @@ namespace showcase {
 namespace {
 
 const std::string kLoggedInMarker = Utf16ToGbk(u"出售中的宝贝");
-const std::string kRecommendedRowMarker = "<TR class=data-bd>";
 const std::string kEmptyPageBox = Utf16ToGbk(u"请输入出售中宝贝的页码！");
 const std::string kEmptyPeriodBox = Utf16ToGbk(u"请输入推荐频率！");
 const std::string kLoginSucceeded = Utf16ToGbk(u"：用户登录成功！");
