@@ -1,5 +1,6 @@
 #include "showcase/FormDesign.h"
 
+#include "showcase/Edition.h"
 #include "showcase/Gbk.h"
 
 namespace showcase {
@@ -17,7 +18,7 @@ ControlDesign Design(const char* name, Kind kind, const char* parent, int left, 
 }  // namespace
 
 platform::WindowDesign MainWindowDesign() {
-  return platform::WindowDesign{"QuorvaneV1.01", 354, 226, 918, 510};
+  return platform::WindowDesign{std::string(kWindowTitle), 354, 226, 918, 510};
 }
 
 // Columns: name, kind, parent, left, top, width, height, place in the parent's tab order,

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "showcase/Edition.h"
 #include "showcase/Unit1.h"
 
 namespace showcase {
@@ -10,7 +11,8 @@ constexpr std::intptr_t kWmLButtonDown = 0x201;
 constexpr std::uint32_t kTrayCallbackMessage = 0x400 + 200;
 constexpr std::uint32_t kRecordSize = 88;
 constexpr std::uint32_t kMessageIconTip = 1 | 2 | 4;
-constexpr char kTip[] = "QuorvaneV1.01";
+static_assert(kWindowTitle.size() < sizeof platform::NotifyIconData::szTip,
+              "the tip keeps a NUL at its end");
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
   record.uFlags = kMessageIconTip;
   record.uCallbackMessage = kTrayCallbackMessage;
   record.hIcon = services_.application.Icon();
-  std::copy(std::begin(kTip), std::end(kTip), record.szTip.begin());
+  std::ranges::copy(kWindowTitle, record.szTip.begin());
   const bool added = services_.shell.NotifyIcon(platform::NotifyIconMessage::Add, record);
   // With no notification area to take the icon, nothing could bring a hidden window back: it
   // is minimised the ordinary way, and the taskbar keeps it. A refused add while hidden is a
