@@ -6,11 +6,9 @@
 namespace showcase {
 namespace {
 
-constexpr std::uint32_t kScMinimize = 0xF020;
-constexpr std::intptr_t kWmLButtonDown = 0x201;
-constexpr std::uint32_t kTrayCallbackMessage = 0x400 + 200;
-constexpr std::uint32_t kRecordSize = 88;
-constexpr std::uint32_t kMessageIconTip = 1 | 2 | 4;
+using platform::kScMinimize;
+constexpr std::uint32_t kMessageIconTip =
+    platform::kNifMessage | platform::kNifIcon | platform::kNifTip;
 static_assert(kWindowTitle.size() < sizeof platform::NotifyIconData::szTip,
               "the tip keeps a NUL at its end");
 
@@ -19,7 +17,7 @@ static_assert(kWindowTitle.size() < sizeof platform::NotifyIconData::szTip,
 // The icon is named by the window's handle and the identifier 0.
 platform::NotifyIconData TForm1::TrayIconIdentity() const {
   platform::NotifyIconData record;
-  record.cbSize = kRecordSize;
+  record.cbSize = platform::kNotifyIconRecordSize;
   record.hWnd = Window->Handle();
   record.uID = 0;
   return record;
@@ -32,7 +30,7 @@ void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
   }
   platform::NotifyIconData record = TrayIconIdentity();
   record.uFlags = kMessageIconTip;
-  record.uCallbackMessage = kTrayCallbackMessage;
+  record.uCallbackMessage = platform::kTrayCallbackMessage;
   record.hIcon = services_.application.Icon();
   std::ranges::copy(kWindowTitle, record.szTip.begin());
   const bool added = services_.shell.NotifyIcon(platform::NotifyIconMessage::Add, record);
@@ -48,7 +46,7 @@ void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
 }
 
 void TForm1::WMTrayNotify(std::uintptr_t /*wParam*/, std::intptr_t lParam) {
-  if (lParam != kWmLButtonDown) return;
+  if (lParam != platform::kWmLButtonDown) return;
   services_.shell.NotifyIcon(platform::NotifyIconMessage::Delete, TrayIconIdentity());
   Window->Show();
 }

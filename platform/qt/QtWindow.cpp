@@ -52,18 +52,17 @@ void QtWindow::SetOnSysCommand(std::function<void(std::uint32_t, std::intptr_t)>
 }
 
 void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/) {
-  // The low four bits of a system command are the system's own.
-  switch (command & 0xFFF0) {
-    case kMinimize: {
+  switch (command & kScCommandMask) {
+    case kScMinimize: {
       minimiseAllowed_ = true;
       const QScopedValueRollback<bool> inDefault(minimising_, true);
       showMinimized();
       break;
     }
-    case kRestore:
+    case kScRestore:
       showNormal();
       break;
-    case kClose:
+    case kScClose:
       close();
       break;
     default:
@@ -96,7 +95,7 @@ void QtWindow::changeEvent(QEvent* event) {
   // handler passed the command on to the default action.
   gate_.Deliver([this] {
     minimiseAllowed_ = false;
-    SendSysCommand(kMinimize, 0);
+    SendSysCommand(kScMinimize, 0);
     if (!minimiseAllowed_) setWindowState(windowState() & ~Qt::WindowMinimized);
   });
 }

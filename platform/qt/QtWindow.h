@@ -15,10 +15,6 @@ class EventGate;
 class QtWindow : public QWidget, public platform::Window {
   Q_OBJECT
  public:
-  static constexpr std::uint32_t kMinimize = 0xF020;
-  static constexpr std::uint32_t kClose = 0xF060;
-  static constexpr std::uint32_t kRestore = 0xF120;
-
   // The window's events reach the program through gate, which must outlive it.
   QtWindow(const WindowDesign& design, EventGate& gate);
 

@@ -13,7 +13,7 @@ void Window::SetOnSysCommand(std::function<void(std::uint32_t, std::intptr_t)> h
 
 void Window::DefaultSysCommand(std::uint32_t command, std::intptr_t lParam) {
   defaultSysCommands_.push_back({command, lParam});
-  if (command == kScClose) DeliverClose();
+  if (command == platform::kScClose) DeliverClose();
 }
 
 void Window::SendSysCommand(std::uint32_t command, std::intptr_t lParam) {

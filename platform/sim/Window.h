@@ -14,8 +14,6 @@ namespace sim {
 // the close request and the destruction through the Deliver calls.
 class Window : public platform::Window {
  public:
-  static constexpr std::uint32_t kScClose = 0xF060;
-
   struct SysCommand {
     std::uint32_t command = 0;
     std::intptr_t lParam = 0;

@@ -210,7 +210,7 @@ TEST_F(FormTest, TheStartButtonHidesAsTheMinimiseButtonDoes) {
   EXPECT_EQ(TrayIcons().size(), 1u);
 
   // A second hide adds no second icon and leaves the window hidden.
-  Window().SendSysCommand(platform::qt::QtWindow::kMinimize, 0);
+  Window().SendSysCommand(platform::kScMinimize, 0);
   EXPECT_EQ(TrayIcons().size(), 1u);
   EXPECT_FALSE(Window().isVisible());
 }
