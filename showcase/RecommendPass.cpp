@@ -19,11 +19,6 @@ constexpr std::string_view kCheckBoxId = "selectedIds:";
 constexpr std::int32_t kRecommendButton = 2;
 constexpr std::string_view kRecommendFallback = "javascript:doPromoted()";
 
-const std::string& RowEndMarker() {
-  static const std::string marker = Utf16ToGbk(u"编辑宝贝</A>");
-  return marker;
-}
-
 // The title inside the 100 bytes from the title attribute; a longer title reads as empty.
 std::string ItemTitle(const std::string& row) {
   const std::string window = Copy(row, Pos(kTitleStart, row), 100);
@@ -43,6 +38,7 @@ void TForm1::RecommendOnSaleItems() {
   static const std::string recommendedItem = Utf16ToGbk(u"：推荐第");
   static const std::string itemTitle = Utf16ToGbk(u"个商品:");
   static const std::string listingEnds = Utf16ToGbk(u"：下架时间:");
+  static const std::string rowEnd = Utf16ToGbk(u"编辑宝贝</A>");
 
   run.RecommendedCount = 0;
   std::size_t rowCount = 0;
@@ -51,7 +47,7 @@ void TForm1::RecommendOnSaleItems() {
 
   {
     // Each row ends at its edit link; the markers of every row read go.
-    MarkedRows rows(run.OnSaleHtml, kOnSaleRowMarker, RowEndMarker());
+    MarkedRows rows(run.OnSaleHtml, kOnSaleRowMarker, rowEnd);
     while (rows.HasRow() && run.RemainingSlots > 0) {
       const std::string row = rows.Row();
       const std::string keyword = Edit4->Text();
