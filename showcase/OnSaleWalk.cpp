@@ -8,6 +8,7 @@
 #include "showcase/PageAction.h"
 #include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "showcase/Wrapping.h"
 
 namespace showcase {
 namespace {
@@ -57,8 +58,7 @@ void TForm1::OnSaleBlock() {
   if (!Contains(run.OnSaleHtml, kOnSaleRowMarker)) return;
 
   ReadSlotCounts(run.OnSaleHtml, run.TotalSlots, run.UsedSlots);
-  run.RemainingSlots = static_cast<std::int32_t>(static_cast<std::uint32_t>(run.TotalSlots) -
-                                                 static_cast<std::uint32_t>(run.UsedSlots));
+  run.RemainingSlots = WrappingSubtract(run.TotalSlots, run.UsedSlots);
   LogToPaneAndFile(usedSlotsBefore + std::to_string(run.UsedSlots) + usedSlotsAfter);
   LogToPaneAndFile(RemainingSlotsMessage(run.RemainingSlots));
   if (run.RemainingSlots == 0) {

@@ -4,11 +4,12 @@
 #include "showcase/RecommendedList.h"
 #include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "showcase/Wrapping.h"
 
 namespace showcase {
 namespace {
 
-constexpr std::uint32_t kMillisecondsPerMinute = 60000;
+constexpr std::int32_t kMillisecondsPerMinute = 60000;
 
 }  // namespace
 
@@ -42,8 +43,7 @@ void TForm1::Button1Click() {
     setting->SetEnabled(false);
   }
   // A 32-bit product: periods beyond 35791 minutes wrap, as the timer's own type would.
-  Timer1->SetInterval(
-      static_cast<std::int32_t>(static_cast<std::uint32_t>(period) * kMillisecondsPerMinute));
+  Timer1->SetInterval(WrappingMultiply(period, kMillisecondsPerMinute));
   Button1->SetEnabled(false);
 }
 

@@ -3,6 +3,7 @@
 #include "showcase/Gbk.h"
 #include "showcase/IntegerConversion.h"
 #include "showcase/Text.h"
+#include "showcase/Wrapping.h"
 
 namespace showcase {
 namespace {
@@ -20,9 +21,8 @@ std::int32_t TakePart(std::string& text, std::string_view marker, bool trim) {
 }  // namespace
 
 std::int32_t MinutesOf(std::int32_t days, std::int32_t hours, std::int32_t minutes) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(days) * 1440u +
-                                   static_cast<std::uint32_t>(hours) * 60u +
-                                   static_cast<std::uint32_t>(minutes));
+  return WrappingAdd(WrappingAdd(WrappingMultiply(days, 1440), WrappingMultiply(hours, 60)),
+                     minutes);
 }
 
 std::int32_t ParseRemainingTime(const std::string& text) {

@@ -195,8 +195,7 @@ TEST_F(MainWindow, StartLocksTheSettingsAndGoesToTheLoginTarget) {
 
 TEST_F(MainWindow, PeriodIsAThirtyTwoBitProductOfMinutes) {
   program.Press("41", "35792");  // 35792 × 60000 passes 2147483647 and wraps
-  EXPECT_EQ(program.CycleTimer().Interval(),
-            static_cast<std::int32_t>(static_cast<std::uint32_t>(35792) * 60000u));
+  EXPECT_EQ(program.CycleTimer().Interval(), -2147447296);
 }
 
 TEST_F(MainWindow, HelpButtonDoesNothing) {
