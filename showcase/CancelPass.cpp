@@ -15,6 +15,9 @@ namespace {
 constexpr std::string_view kRecommendedCell = "<TD class=recommended>";
 constexpr std::string_view kLinkEnd = "target=_blank>";
 constexpr std::string_view kCellEnd = "</TD>";
+// The title's slice after the second link end, and the remaining-time cell after the title's.
+constexpr std::int64_t kTitleSliceBytes = 350;
+constexpr std::int64_t kTimeCellBytes = 40;
 // The page's check boxes come after 17 other INPUT elements, one a row in row order.
 constexpr std::int64_t kInputsBeforeFirstRow = 17;
 
@@ -35,10 +38,10 @@ struct RecommendedRow {
 // title's.
 RecommendedRow ReadRow(std::string row) {
   RemoveFirst(row, kLinkEnd);
-  const std::string slice = Copy(row, Pos(kLinkEnd, row), 350);
+  const std::string slice = Copy(row, Pos(kLinkEnd, row), kTitleSliceBytes);
   const auto titleFrom = static_cast<std::int64_t>(kLinkEnd.size()) + 1;
-  const std::string window =
-      Copy(slice, Pos(kCellEnd, slice) + static_cast<std::int64_t>(kCellEnd.size()), 40);
+  const std::string window = Copy(
+      slice, Pos(kCellEnd, slice) + static_cast<std::int64_t>(kCellEnd.size()), kTimeCellBytes);
   return {Copy(slice, titleFrom, Pos("</A>", slice) - titleFrom),
           TextBetween(window, "<TD>", kCellEnd)};
 }

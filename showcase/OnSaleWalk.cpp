@@ -16,13 +16,16 @@ namespace {
 constexpr std::string_view kCountOpen = ">(";
 constexpr std::string_view kCountClose = ")";
 constexpr std::string_view kLastPageMarker = "max_page";
+// The slot counts' window from the count marker, and the last page's ("max_page=N;").
+constexpr std::int64_t kSlotCountsBytes = 200;
+constexpr std::int64_t kLastPageBytes = 30;
 
-// Total and used showcase slots stand in the 200 bytes from the count marker, each inside
+// Total and used showcase slots stand in the kSlotCountsBytes from the count marker, each inside
 // ">(" and ")"; a count that does not read is 0.
 void ReadSlotCounts(const std::string& html, std::int32_t& total, std::int32_t& used) {
   static const std::string countMarker = Utf16ToGbk(u"橱窗推荐总数");
   if (!Contains(html, countMarker)) return;
-  std::string window = Copy(html, Pos(countMarker, html), 200);
+  std::string window = Copy(html, Pos(countMarker, html), kSlotCountsBytes);
   const std::string totalText = TextBetween(window, kCountOpen, kCountClose);
   RemoveFirst(window, kCountOpen);
   RemoveFirst(window, kCountClose);
@@ -70,8 +73,8 @@ void TForm1::OnSaleBlock() {
   if (run.FirstOnSalePage) {
     run.FirstOnSalePage = false;
     if (Contains(run.OnSaleHtml, kLastPageMarker)) {
-      const std::string lastPage = Trim(
-          TextBetween(Copy(run.OnSaleHtml, Pos(kLastPageMarker, run.OnSaleHtml), 30), "=", ";"));
+      const std::string lastPage = Trim(TextBetween(
+          Copy(run.OnSaleHtml, Pos(kLastPageMarker, run.OnSaleHtml), kLastPageBytes), "=", ";"));
       run.StartPage = StrToInt(lastPage);
       run.CurrentPage = run.StartPage;
       Edit6->SetText(lastPage);

@@ -18,17 +18,20 @@ constexpr std::string_view kCheckBoxId = "selectedIds:";
 // The recommend button is the page's third button.
 constexpr std::int32_t kRecommendButton = 2;
 constexpr std::string_view kRecommendFallback = "javascript:doPromoted()";
+// The windows read from the title attribute and from the check box's id.
+constexpr std::int64_t kTitleBytes = 100;
+constexpr std::int64_t kCheckBoxIdBytes = 100;
 
-// The title inside the 100 bytes from the title attribute; a longer title reads as empty.
+// The title inside the kTitleBytes from the title attribute; a longer title reads as empty.
 std::string ItemTitle(const std::string& row) {
-  const std::string window = Copy(row, Pos(kTitleStart, row), 100);
+  const std::string window = Copy(row, Pos(kTitleStart, row), kTitleBytes);
   const auto from = static_cast<std::int64_t>(kTitleStart.size()) + 1;
   return Trim(Copy(window, from, Pos(kTitleEnd, window) - from));
 }
 
-// The check box's id, "selectedIds:" included: up to the first blank within 100 bytes.
+// The check box's id, "selectedIds:" included: up to the first blank within kCheckBoxIdBytes.
 std::string CheckBoxId(const std::string& row) {
-  const std::string window = Copy(row, Pos(kCheckBoxId, row), 100);
+  const std::string window = Copy(row, Pos(kCheckBoxId, row), kCheckBoxIdBytes);
   return Trim(Copy(window, 1, Pos(" ", window) - 1));
 }
 
