@@ -21,12 +21,14 @@ constexpr std::int64_t kTimeCellBytes = 40;
 // The page's check boxes come after 17 other INPUT elements, one a row in row order.
 constexpr std::int64_t kInputsBeforeFirstRow = 17;
 
+// The exact script, 161 bytes: any edit to it changes what the site receives.
 constexpr std::string_view kUnrecommendScript =
     "document.ListForm.elements['action'].value = \"goods/goods_item_action\";"
     "document.ListForm.event_submit_do_unrecommend.value=\"anything\";"
     "document.ListForm.submit();";
 static_assert(kUnrecommendScript.size() == 161);
 
+// "doupromoted" is the exact text.
 constexpr std::string_view kUnrecommendFallback = "javascript:submitAction('doupromoted')";
 
 struct RecommendedRow {

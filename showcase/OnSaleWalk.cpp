@@ -88,6 +88,7 @@ void TForm1::OnSaleBlock() {
     run.RecommendedPagePending = false;
     // A list always has a first page; a seed below it would send the walk to pages that are not.
     if (run.CurrentPage < 1) run.CurrentPage = 1;
+    // "errror" with three r's is the exact text.
     if (!JumpToPage(*WebBrowser1, run.CurrentPage)) ShowMessage("errror 238!");
     run.PageJumpPending = false;
     return;
