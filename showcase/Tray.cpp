@@ -18,14 +18,14 @@ static_assert(kWindowTitle.size() < sizeof platform::NotifyIconData::szTip,
 platform::NotifyIconData TForm1::TrayIconIdentity() const {
   platform::NotifyIconData record;
   record.cbSize = platform::kNotifyIconRecordSize;
-  record.hWnd = Window->Handle();
+  record.hWnd = window->Handle();
   record.uID = 0;
   return record;
 }
 
 void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
   if (command != kScMinimize) {
-    Window->DefaultSysCommand(command, lParam);
+    window->DefaultSysCommand(command, lParam);
     return;
   }
   platform::NotifyIconData record = TrayIconIdentity();
@@ -37,22 +37,22 @@ void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
   // With no notification area to take the icon, nothing could bring a hidden window back: it
   // is minimised the ordinary way, and the taskbar keeps it. A refused add while hidden is a
   // repeated add of the icon already there.
-  if (!added && Window->Visible()) {
-    Window->DefaultSysCommand(command, lParam);
+  if (!added && window->Visible()) {
+    window->DefaultSysCommand(command, lParam);
     return;
   }
   // Hidden, not minimised: the window keeps its normal state.
-  Window->Hide();
+  window->Hide();
 }
 
 void TForm1::WMTrayNotify(std::uintptr_t /*wParam*/, std::intptr_t lParam) {
   if (lParam != platform::kWmLButtonDown) return;
   services_.shell.NotifyIcon(platform::NotifyIconMessage::Delete, TrayIconIdentity());
-  Window->Show();
+  window->Show();
 }
 
 void TForm1::Button3Click() {
-  Window->SendSysCommand(kScMinimize, 0);
+  window->SendSysCommand(kScMinimize, 0);
 }
 
 void TForm1::FormDestroy() {

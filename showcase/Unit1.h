@@ -25,7 +25,7 @@ class TForm1 {
   void Create();
 
   // The controls keep their design names (FormDesign.cpp); beside each, its role.
-  platform::Window* Window = nullptr;        // the main window (not a design control)
+  platform::Window* window = nullptr;        // the main window (not a design control)
   platform::Control* GroupBox5 = nullptr;    // frame "参考信息" of the notice panel
   platform::Browser* WebBrowser5 = nullptr;  // notice panel: the maker's notice, edition check
   platform::Control* StatusBar1 = nullptr;   // status bar, design only
