@@ -45,7 +45,7 @@ RealWindowRig::RealWindowRig()
   });
   boxCloser_.start(50);
   form.Create();
-  form.Window->Show();
+  form.window->Show();
   View().settings()->setAttribute(QWebSettings::AutoLoadImages, false);
   WaitFor([this] { return !form.run.NoticeHtml.empty(); }, "no notice");
   form.WebBrowser1->SetOnDocumentComplete([](platform::FrameId, const std::u16string&) {});

@@ -17,6 +17,6 @@ int main(int argc, char* argv[]) {
   showcase::TForm1 form(
       services, showcase::Hosts{SHOWCASE_MAKER_HOST, SHOWCASE_LOGIN_HOST, SHOWCASE_SELLING_HOST});
   form.Create();
-  form.Window->Show();
+  form.window->Show();
   return QApplication::exec();
 }

@@ -53,6 +53,14 @@ class Timer {
   virtual void SetOnTimer(std::function<void()> handler) = 0;
 };
 
+// WM_SYSCOMMAND's commands. The low four bits of a command are the system's own: compare
+// command & kScCommandMask.
+inline constexpr std::uint32_t kScCommandMask = 0xFFF0;
+inline constexpr std::uint32_t kScMove = 0xF010;
+inline constexpr std::uint32_t kScMinimize = 0xF020;
+inline constexpr std::uint32_t kScClose = 0xF060;
+inline constexpr std::uint32_t kScRestore = 0xF120;
+
 // The main window itself and the two window messages it handles.
 class Window {
  public:

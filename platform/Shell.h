@@ -21,6 +21,20 @@ struct NotifyIconData {
   std::array<char, 64> szTip{};  // GBK, NUL-filled
 };
 
+inline constexpr std::uint32_t kNotifyIconRecordSize = 88;
+// uFlags: which of uCallbackMessage, hIcon and szTip the shell takes.
+inline constexpr std::uint32_t kNifMessage = 1;
+inline constexpr std::uint32_t kNifIcon = 2;
+inline constexpr std::uint32_t kNifTip = 4;
+// The callback message the program's icon asks for (WM_USER + 200).
+inline constexpr std::uint32_t kTrayCallbackMessage = 0x400 + 200;
+// The mouse messages the shell reports in the callback's lParam.
+inline constexpr std::intptr_t kWmMouseMove = 0x200;
+inline constexpr std::intptr_t kWmLButtonDown = 0x201;
+inline constexpr std::intptr_t kWmLButtonDblClk = 0x203;
+inline constexpr std::intptr_t kWmRButtonDown = 0x204;
+inline constexpr std::intptr_t kWmMButtonDown = 0x207;
+
 enum class NotifyIconMessage : std::uint32_t { Add = 0, Delete = 2 };
 
 class Shell {

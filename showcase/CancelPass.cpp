@@ -4,6 +4,7 @@
 #include "showcase/Gbk.h"
 #include "showcase/MarkedText.h"
 #include "showcase/PageAction.h"
+#include "showcase/RecommendedList.h"
 #include "showcase/RemainingTime.h"
 #include "showcase/Text.h"
 #include "showcase/Unit1.h"
@@ -11,19 +12,23 @@
 namespace showcase {
 namespace {
 
-constexpr std::string_view kRowMarker = "<TR class=data-bd>";
 constexpr std::string_view kRecommendedCell = "<TD class=recommended>";
 constexpr std::string_view kLinkEnd = "target=_blank>";
 constexpr std::string_view kCellEnd = "</TD>";
+// The title's slice after the second link end, and the remaining-time cell after the title's.
+constexpr std::int64_t kTitleSliceBytes = 350;
+constexpr std::int64_t kTimeCellBytes = 40;
 // The page's check boxes come after 17 other INPUT elements, one a row in row order.
 constexpr std::int64_t kInputsBeforeFirstRow = 17;
 
+// The exact script, 161 bytes: any edit to it changes what the site receives.
 constexpr std::string_view kUnrecommendScript =
     "document.ListForm.elements['action'].value = \"goods/goods_item_action\";"
     "document.ListForm.event_submit_do_unrecommend.value=\"anything\";"
     "document.ListForm.submit();";
 static_assert(kUnrecommendScript.size() == 161);
 
+// "doupromoted" is the exact text.
 constexpr std::string_view kUnrecommendFallback = "javascript:submitAction('doupromoted')";
 
 struct RecommendedRow {
@@ -35,10 +40,10 @@ struct RecommendedRow {
 // title's.
 RecommendedRow ReadRow(std::string row) {
   RemoveFirst(row, kLinkEnd);
-  const std::string slice = Copy(row, Pos(kLinkEnd, row), 350);
+  const std::string slice = Copy(row, Pos(kLinkEnd, row), kTitleSliceBytes);
   const auto titleFrom = static_cast<std::int64_t>(kLinkEnd.size()) + 1;
-  const std::string window =
-      Copy(slice, Pos(kCellEnd, slice) + static_cast<std::int64_t>(kCellEnd.size()), 40);
+  const std::string window = Copy(
+      slice, Pos(kCellEnd, slice) + static_cast<std::int64_t>(kCellEnd.size()), kTimeCellBytes);
   return {Copy(slice, titleFrom, Pos("</A>", slice) - titleFrom),
           TextBetween(window, "<TD>", kCellEnd)};
 }
@@ -54,7 +59,7 @@ void TForm1::CancelExpiredRecommendations() {
   run.OnSalePagePending = true;
   {
     // Each row ends at the next recommended cell; its two markers go once it is worked.
-    MarkedRows rows(run.RecommendedHtml, kRowMarker, kRecommendedCell);
+    MarkedRows rows(run.RecommendedHtml, kRecommendedRowMarker, kRecommendedCell);
     // Boxes below run a nested loop: every field is read again after them.
     while (rows.HasRow()) {
       run.OnSalePagePending = true;

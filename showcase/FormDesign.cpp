@@ -1,5 +1,6 @@
 #include "showcase/FormDesign.h"
 
+#include "showcase/Edition.h"
 #include "showcase/Gbk.h"
 
 namespace showcase {
@@ -17,7 +18,7 @@ ControlDesign Design(const char* name, Kind kind, const char* parent, int left, 
 }  // namespace
 
 platform::WindowDesign MainWindowDesign() {
-  return platform::WindowDesign{"QuorvaneV1.01", 354, 226, 918, 510};
+  return platform::WindowDesign{std::string(kWindowTitle), 354, 226, 918, 510};
 }
 
 // Columns: name, kind, parent, left, top, width, height, place in the parent's tab order,
@@ -34,6 +35,7 @@ const std::vector<ControlDesign>& MainWindowControls() {
       Design("Timer1", Kind::Timer, "", 0, 0, 0, 0, kNone),
       Design("GroupBox4", Kind::GroupBox, "GroupBox3", 176, 8, 289, 177, 0, u"运行日志"),
       Design("Memo1", Kind::Memo, "GroupBox4", 5, 14, 278, 155, 0, u"Memo1"),
+      // "登陆淘宝" is the exact caption.
       Design("Button1", Kind::Button, "GroupBox2", 8, 40, 75, 25, 0, u"登陆淘宝"),
       Design("Button2", Kind::Button, "GroupBox2", 8, 136, 75, 25, 1, u"帮助"),
       Design("Button3", Kind::Button, "GroupBox2", 8, 88, 75, 25, 2, u"开始挂机"),

@@ -9,8 +9,6 @@
 namespace showcase {
 namespace {
 
-const std::string kNewEditionMessage = Utf16ToGbk(u"检测到新版本，请下载新版本后使用!");
-
 // A tagged value of the notice: the bytes after the first opening marker up to the first
 // closing marker anywhere in the source; nothing when the opening marker is missing, and empty
 // text when the closing marker is missing or starts before the opening one has ended.
@@ -53,12 +51,14 @@ std::string TForm1::GetNoticeStartUrl() {
 }
 
 void TForm1::CheckEdition() {
+  static const std::string newEditionMessage = Utf16ToGbk(u"检测到新版本，请下载新版本后使用!");
+
   const std::string startPage = GetNoticeStartUrl();
   Navigate(*WebBrowser1, IsScriptAddress(startPage) ? hosts_.MakerHost : startPage);
   const auto edition = TaggedValue(run.NoticeHtml, "edition3=\"", "\"/edition3");
   if (edition && *edition == run.ProgramVersion) return;
 
-  ShowMessage(kNewEditionMessage);
+  ShowMessage(newEditionMessage);
   Button1->SetEnabled(false);
   Button2->SetEnabled(false);
   Button3->SetEnabled(false);

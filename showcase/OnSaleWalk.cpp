@@ -8,6 +8,7 @@
 #include "showcase/PageAction.h"
 #include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "showcase/Wrapping.h"
 
 namespace showcase {
 namespace {
@@ -15,13 +16,16 @@ namespace {
 constexpr std::string_view kCountOpen = ">(";
 constexpr std::string_view kCountClose = ")";
 constexpr std::string_view kLastPageMarker = "max_page";
+// The slot counts' window from the count marker, and the last page's ("max_page=N;").
+constexpr std::int64_t kSlotCountsBytes = 200;
+constexpr std::int64_t kLastPageBytes = 30;
 
-// Total and used showcase slots stand in the 200 bytes from the count marker, each inside
+// Total and used showcase slots stand in the kSlotCountsBytes from the count marker, each inside
 // ">(" and ")"; a count that does not read is 0.
 void ReadSlotCounts(const std::string& html, std::int32_t& total, std::int32_t& used) {
   static const std::string countMarker = Utf16ToGbk(u"橱窗推荐总数");
   if (!Contains(html, countMarker)) return;
-  std::string window = Copy(html, Pos(countMarker, html), 200);
+  std::string window = Copy(html, Pos(countMarker, html), kSlotCountsBytes);
   const std::string totalText = TextBetween(window, kCountOpen, kCountClose);
   RemoveFirst(window, kCountOpen);
   RemoveFirst(window, kCountClose);
@@ -57,8 +61,7 @@ void TForm1::OnSaleBlock() {
   if (!Contains(run.OnSaleHtml, kOnSaleRowMarker)) return;
 
   ReadSlotCounts(run.OnSaleHtml, run.TotalSlots, run.UsedSlots);
-  run.RemainingSlots = static_cast<std::int32_t>(static_cast<std::uint32_t>(run.TotalSlots) -
-                                                 static_cast<std::uint32_t>(run.UsedSlots));
+  run.RemainingSlots = WrappingSubtract(run.TotalSlots, run.UsedSlots);
   LogToPaneAndFile(usedSlotsBefore + std::to_string(run.UsedSlots) + usedSlotsAfter);
   LogToPaneAndFile(RemainingSlotsMessage(run.RemainingSlots));
   if (run.RemainingSlots == 0) {
@@ -70,8 +73,8 @@ void TForm1::OnSaleBlock() {
   if (run.FirstOnSalePage) {
     run.FirstOnSalePage = false;
     if (Contains(run.OnSaleHtml, kLastPageMarker)) {
-      const std::string lastPage = Trim(
-          TextBetween(Copy(run.OnSaleHtml, Pos(kLastPageMarker, run.OnSaleHtml), 30), "=", ";"));
+      const std::string lastPage = Trim(TextBetween(
+          Copy(run.OnSaleHtml, Pos(kLastPageMarker, run.OnSaleHtml), kLastPageBytes), "=", ";"));
       run.StartPage = StrToInt(lastPage);
       run.CurrentPage = run.StartPage;
       Edit6->SetText(lastPage);
@@ -85,6 +88,7 @@ void TForm1::OnSaleBlock() {
     run.RecommendedPagePending = false;
     // A list always has a first page; a seed below it would send the walk to pages that are not.
     if (run.CurrentPage < 1) run.CurrentPage = 1;
+    // "errror" with three r's is the exact text.
     if (!JumpToPage(*WebBrowser1, run.CurrentPage)) ShowMessage("errror 238!");
     run.PageJumpPending = false;
     return;

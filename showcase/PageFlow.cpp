@@ -1,30 +1,28 @@
 #include "showcase/BrowserText.h"
 #include "showcase/Gbk.h"
 #include "showcase/IntegerConversion.h"
+#include "showcase/RecommendedList.h"
 #include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "showcase/Wrapping.h"
 
 namespace showcase {
 namespace {
 
-const std::string kLoggedInMarker = Utf16ToGbk(u"出售中的宝贝");
-const std::string kRecommendedRowMarker = "<TR class=data-bd>";
-const std::string kEmptyPageBox = Utf16ToGbk(u"请输入出售中宝贝的页码！");
-const std::string kEmptyPeriodBox = Utf16ToGbk(u"请输入推荐频率！");
-const std::string kLoginSucceeded = Utf16ToGbk(u"：用户登录成功！");
-const std::string kCancelling = Utf16ToGbk(u"：取消推荐");
-
-constexpr std::uint32_t kMillisecondsPerMinute = 60000;
+constexpr std::int32_t kMillisecondsPerMinute = 60000;
 
 }  // namespace
 
 void TForm1::Button1Click() {
+  static const std::string emptyPageBox = Utf16ToGbk(u"请输入出售中宝贝的页码！");
+  static const std::string emptyPeriodBox = Utf16ToGbk(u"请输入推荐频率！");
+
   if (Edit6->Text().empty()) {
-    ShowMessage(kEmptyPageBox);
+    ShowMessage(emptyPageBox);
     return;
   }
   if (Edit5->Text().empty()) {
-    ShowMessage(kEmptyPeriodBox);
+    ShowMessage(emptyPeriodBox);
     return;
   }
   std::int32_t page = 0;
@@ -45,8 +43,7 @@ void TForm1::Button1Click() {
     setting->SetEnabled(false);
   }
   // A 32-bit product: periods beyond 35791 minutes wrap, as the timer's own type would.
-  Timer1->SetInterval(
-      static_cast<std::int32_t>(static_cast<std::uint32_t>(period) * kMillisecondsPerMinute));
+  Timer1->SetInterval(WrappingMultiply(period, kMillisecondsPerMinute));
   Button1->SetEnabled(false);
 }
 
@@ -71,11 +68,14 @@ void TForm1::WebBrowser1DocumentComplete(platform::FrameId pDisp, const std::u16
 }
 
 bool TForm1::LoginBlock() {
+  static const std::string loggedInMarker = Utf16ToGbk(u"出售中的宝贝");
+  static const std::string loginSucceeded = Utf16ToGbk(u"：用户登录成功！");
+
   run.LoginCheckHtml.clear();
   run.LoginCheckHtml = RootInnerHtml(*WebBrowser1);
-  if (!Contains(run.LoginCheckHtml, kLoggedInMarker)) return false;
+  if (!Contains(run.LoginCheckHtml, loggedInMarker)) return false;
 
-  LogToPaneAndFile(kLoginSucceeded);
+  LogToPaneAndFile(loginSucceeded);
   Timer1->SetEnabled(true);
   run.LoginPending = false;
   Navigate(*WebBrowser1, RecommendedListAddress(hosts_));
@@ -84,11 +84,13 @@ bool TForm1::LoginBlock() {
 }
 
 void TForm1::RecommendedItemsBlock() {
+  static const std::string cancelling = Utf16ToGbk(u"：取消推荐");
+
   run.RecommendedHtml.clear();
   run.RecommendedHtml = RootOuterHtml(*WebBrowser1);
   if (!Contains(run.RecommendedHtml, kRecommendedRowMarker)) return;
 
-  LogToPane(kCancelling);
+  LogToPane(cancelling);
   CancelExpiredRecommendations();
   run.PageJumpPending = true;
   run.OnSalePagePending = true;

@@ -18,22 +18,20 @@ constexpr std::string_view kCheckBoxId = "selectedIds:";
 // The recommend button is the page's third button.
 constexpr std::int32_t kRecommendButton = 2;
 constexpr std::string_view kRecommendFallback = "javascript:doPromoted()";
+// The windows read from the title attribute and from the check box's id.
+constexpr std::int64_t kTitleBytes = 100;
+constexpr std::int64_t kCheckBoxIdBytes = 100;
 
-const std::string& RowEndMarker() {
-  static const std::string marker = Utf16ToGbk(u"编辑宝贝</A>");
-  return marker;
-}
-
-// The title inside the 100 bytes from the title attribute; a longer title reads as empty.
+// The title inside the kTitleBytes from the title attribute; a longer title reads as empty.
 std::string ItemTitle(const std::string& row) {
-  const std::string window = Copy(row, Pos(kTitleStart, row), 100);
+  const std::string window = Copy(row, Pos(kTitleStart, row), kTitleBytes);
   const auto from = static_cast<std::int64_t>(kTitleStart.size()) + 1;
   return Trim(Copy(window, from, Pos(kTitleEnd, window) - from));
 }
 
-// The check box's id, "selectedIds:" included: up to the first blank within 100 bytes.
+// The check box's id, "selectedIds:" included: up to the first blank within kCheckBoxIdBytes.
 std::string CheckBoxId(const std::string& row) {
-  const std::string window = Copy(row, Pos(kCheckBoxId, row), 100);
+  const std::string window = Copy(row, Pos(kCheckBoxId, row), kCheckBoxIdBytes);
   return Trim(Copy(window, 1, Pos(" ", window) - 1));
 }
 
@@ -43,6 +41,7 @@ void TForm1::RecommendOnSaleItems() {
   static const std::string recommendedItem = Utf16ToGbk(u"：推荐第");
   static const std::string itemTitle = Utf16ToGbk(u"个商品:");
   static const std::string listingEnds = Utf16ToGbk(u"：下架时间:");
+  static const std::string rowEnd = Utf16ToGbk(u"编辑宝贝</A>");
 
   run.RecommendedCount = 0;
   std::size_t rowCount = 0;
@@ -51,7 +50,7 @@ void TForm1::RecommendOnSaleItems() {
 
   {
     // Each row ends at its edit link; the markers of every row read go.
-    MarkedRows rows(run.OnSaleHtml, kOnSaleRowMarker, RowEndMarker());
+    MarkedRows rows(run.OnSaleHtml, kOnSaleRowMarker, rowEnd);
     while (rows.HasRow() && run.RemainingSlots > 0) {
       const std::string row = rows.Row();
       const std::string keyword = Edit4->Text();

@@ -3,13 +3,10 @@
 #include "showcase/Gbk.h"
 #include "showcase/IntegerConversion.h"
 #include "showcase/Text.h"
+#include "showcase/Wrapping.h"
 
 namespace showcase {
 namespace {
-
-const std::string kDay = Utf16ToGbk(u"天");
-const std::string kHour = Utf16ToGbk(u"时");
-const std::string kMinute = Utf16ToGbk(u"分");
 
 // The number before marker (trimmed or not) and the text after it; 0 and the text uncut when
 // the marker is missing.
@@ -24,16 +21,19 @@ std::int32_t TakePart(std::string& text, std::string_view marker, bool trim) {
 }  // namespace
 
 std::int32_t MinutesOf(std::int32_t days, std::int32_t hours, std::int32_t minutes) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(days) * 1440u +
-                                   static_cast<std::uint32_t>(hours) * 60u +
-                                   static_cast<std::uint32_t>(minutes));
+  return WrappingAdd(WrappingAdd(WrappingMultiply(days, 1440), WrappingMultiply(hours, 60)),
+                     minutes);
 }
 
 std::int32_t ParseRemainingTime(const std::string& text) {
+  static const std::string day = Utf16ToGbk(u"天");
+  static const std::string hour = Utf16ToGbk(u"时");
+  static const std::string minute = Utf16ToGbk(u"分");
+
   std::string rest = text;
-  const std::int32_t days = TakePart(rest, kDay, true);
-  const std::int32_t hours = TakePart(rest, kHour, true);
-  const std::int32_t minutes = TakePart(rest, kMinute, false);
+  const std::int32_t days = TakePart(rest, day, true);
+  const std::int32_t hours = TakePart(rest, hour, true);
+  const std::int32_t minutes = TakePart(rest, minute, false);
   return MinutesOf(days, hours, minutes);
 }
 

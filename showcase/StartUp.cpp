@@ -1,4 +1,5 @@
 #include "showcase/BrowserText.h"
+#include "showcase/Edition.h"
 #include "showcase/IntegerConversion.h"
 #include "showcase/RemainingTime.h"
 #include "showcase/Unit1.h"
@@ -14,7 +15,7 @@ void TForm1::FormCreate() {
   run.LoginPending = false;
   Memo1->Clear();
   run.PageJumpPending = true;
-  run.ProgramVersion = "V1.01";
+  run.ProgramVersion = std::string(kEdition);
   run.OnSalePagePending = false;
   CheckBox3->SetEnabled(false);
   CheckBox4->SetEnabled(false);

@@ -1,58 +1,58 @@
 #include <algorithm>
 
+#include "showcase/Edition.h"
 #include "showcase/Unit1.h"
 
 namespace showcase {
 namespace {
 
-constexpr std::uint32_t kScMinimize = 0xF020;
-constexpr std::intptr_t kWmLButtonDown = 0x201;
-constexpr std::uint32_t kTrayCallbackMessage = 0x400 + 200;
-constexpr std::uint32_t kRecordSize = 88;
-constexpr std::uint32_t kMessageIconTip = 1 | 2 | 4;
-constexpr char kTip[] = "QuorvaneV1.01";
+using platform::kScMinimize;
+constexpr std::uint32_t kMessageIconTip =
+    platform::kNifMessage | platform::kNifIcon | platform::kNifTip;
+static_assert(kWindowTitle.size() < sizeof platform::NotifyIconData::szTip,
+              "the tip keeps a NUL at its end");
 
 }  // namespace
 
 // The icon is named by the window's handle and the identifier 0.
 platform::NotifyIconData TForm1::TrayIconIdentity() const {
   platform::NotifyIconData record;
-  record.cbSize = kRecordSize;
-  record.hWnd = Window->Handle();
+  record.cbSize = platform::kNotifyIconRecordSize;
+  record.hWnd = window->Handle();
   record.uID = 0;
   return record;
 }
 
 void TForm1::WMSysCommand(std::uint32_t command, std::intptr_t lParam) {
   if (command != kScMinimize) {
-    Window->DefaultSysCommand(command, lParam);
+    window->DefaultSysCommand(command, lParam);
     return;
   }
   platform::NotifyIconData record = TrayIconIdentity();
   record.uFlags = kMessageIconTip;
-  record.uCallbackMessage = kTrayCallbackMessage;
+  record.uCallbackMessage = platform::kTrayCallbackMessage;
   record.hIcon = services_.application.Icon();
-  std::copy(std::begin(kTip), std::end(kTip), record.szTip.begin());
+  std::ranges::copy(kWindowTitle, record.szTip.begin());
   const bool added = services_.shell.NotifyIcon(platform::NotifyIconMessage::Add, record);
   // With no notification area to take the icon, nothing could bring a hidden window back: it
   // is minimised the ordinary way, and the taskbar keeps it. A refused add while hidden is a
   // repeated add of the icon already there.
-  if (!added && Window->Visible()) {
-    Window->DefaultSysCommand(command, lParam);
+  if (!added && window->Visible()) {
+    window->DefaultSysCommand(command, lParam);
     return;
   }
   // Hidden, not minimised: the window keeps its normal state.
-  Window->Hide();
+  window->Hide();
 }
 
 void TForm1::WMTrayNotify(std::uintptr_t /*wParam*/, std::intptr_t lParam) {
-  if (lParam != kWmLButtonDown) return;
+  if (lParam != platform::kWmLButtonDown) return;
   services_.shell.NotifyIcon(platform::NotifyIconMessage::Delete, TrayIconIdentity());
-  Window->Show();
+  window->Show();
 }
 
 void TForm1::Button3Click() {
-  Window->SendSysCommand(kScMinimize, 0);
+  window->SendSysCommand(kScMinimize, 0);
 }
 
 void TForm1::FormDestroy() {

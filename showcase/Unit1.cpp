@@ -30,7 +30,7 @@ void TForm1::Create() {
 
 void TForm1::BuildControls() {
   platform::Desktop& desktop = services_.desktop;
-  Window = &desktop.CreateWindow(MainWindowDesign());
+  window = &desktop.CreateWindow(MainWindowDesign());
   // Declaration order, which is also parents before children.
   GroupBox5 = &desktop.CreatePassive(DesignOf("GroupBox5"));
   WebBrowser5 = &desktop.CreateBrowser(DesignOf("WebBrowser5"));
@@ -78,14 +78,14 @@ void TForm1::WireEvents() {
   });
   WebBrowser5->SetOnDownloadComplete(
       [this] { dispatcher_.Run([this] { WebBrowser5DownloadComplete(); }); });
-  Window->SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
+  window->SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
     dispatcher_.Run([&] { WMSysCommand(command, lParam); });
   });
-  Window->SetOnTrayNotify([this](std::uintptr_t wParam, std::intptr_t lParam) {
+  window->SetOnTrayNotify([this](std::uintptr_t wParam, std::intptr_t lParam) {
     dispatcher_.Run([&] { WMTrayNotify(wParam, lParam); });
   });
-  Window->SetOnClose([this] { dispatcher_.Run([this] { FormClose(); }); });
-  Window->SetOnDestroy([this] { dispatcher_.Run([this] { FormDestroy(); }); });
+  window->SetOnClose([this] { dispatcher_.Run([this] { FormClose(); }); });
+  window->SetOnDestroy([this] { dispatcher_.Run([this] { FormDestroy(); }); });
 }
 
 void TForm1::ShowMessage(const std::string& text) {

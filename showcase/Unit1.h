@@ -24,41 +24,42 @@ class TForm1 {
   // the error box and the window is still created.
   void Create();
 
-  platform::Window* Window = nullptr;
-  platform::Control* GroupBox5 = nullptr;
-  platform::Browser* WebBrowser5 = nullptr;
-  platform::Control* StatusBar1 = nullptr;
-  platform::Control* GroupBox1 = nullptr;
-  platform::Browser* WebBrowser1 = nullptr;
-  platform::Control* GroupBox2 = nullptr;
-  platform::Control* GroupBox3 = nullptr;
-  platform::Timer* Timer1 = nullptr;
-  platform::Control* GroupBox4 = nullptr;
-  platform::Memo* Memo1 = nullptr;
-  platform::Button* Button1 = nullptr;
-  platform::Button* Button2 = nullptr;
-  platform::Button* Button3 = nullptr;
-  platform::Edit* Edit1 = nullptr;
-  platform::Control* Label2 = nullptr;
-  platform::Edit* Edit2 = nullptr;
-  platform::Control* Label3 = nullptr;
-  platform::Edit* Edit3 = nullptr;
-  platform::Control* Label4 = nullptr;
-  platform::Control* Label5 = nullptr;
-  platform::CheckBox* CheckBox2 = nullptr;
-  platform::Control* Label8 = nullptr;
-  platform::Edit* Edit4 = nullptr;
-  platform::Control* Panel1 = nullptr;
-  platform::CheckBox* CheckBox3 = nullptr;
-  platform::Edit* Edit5 = nullptr;
-  platform::CheckBox* CheckBox4 = nullptr;
-  platform::Control* Label1 = nullptr;
-  platform::Control* Label6 = nullptr;
-  platform::Control* Label7 = nullptr;
-  platform::Control* Label9 = nullptr;
-  platform::Control* Label10 = nullptr;
-  platform::Edit* Edit6 = nullptr;
-  platform::Control* Label11 = nullptr;
+  // The controls keep their design names (FormDesign.cpp); beside each, its role.
+  platform::Window* window = nullptr;        // the main window (not a design control)
+  platform::Control* GroupBox5 = nullptr;    // frame "参考信息" of the notice panel
+  platform::Browser* WebBrowser5 = nullptr;  // notice panel: the maker's notice, edition check
+  platform::Control* StatusBar1 = nullptr;   // status bar, design only
+  platform::Control* GroupBox1 = nullptr;    // frame "网页信息" of the working browser
+  platform::Browser* WebBrowser1 = nullptr;  // working browser: login, item lists, page actions
+  platform::Control* GroupBox2 = nullptr;    // frame "操作" of the buttons
+  platform::Control* GroupBox3 = nullptr;    // frame "设置" of the settings
+  platform::Timer* Timer1 = nullptr;         // cycle timer, every Edit5 minutes
+  platform::Control* GroupBox4 = nullptr;    // frame "运行日志" of the run-log pane
+  platform::Memo* Memo1 = nullptr;           // run-log pane
+  platform::Button* Button1 = nullptr;       // "登陆淘宝": start (login, then the cycle)
+  platform::Button* Button2 = nullptr;       // "帮助": help, no handler
+  platform::Button* Button3 = nullptr;       // "开始挂机": hide to the tray
+  platform::Edit* Edit1 = nullptr;           // cancel limit: days
+  platform::Control* Label2 = nullptr;       // "天" after Edit1
+  platform::Edit* Edit2 = nullptr;           // cancel limit: hours
+  platform::Control* Label3 = nullptr;       // "时" after Edit2
+  platform::Edit* Edit3 = nullptr;           // cancel limit: minutes
+  platform::Control* Label4 = nullptr;       // "分" after Edit3
+  platform::Control* Label5 = nullptr;       // note under the cancel limit
+  platform::CheckBox* CheckBox2 = nullptr;   // keyword switch: recommend only titles with Edit4
+  platform::Control* Label8 = nullptr;       // note under the keyword box
+  platform::Edit* Edit4 = nullptr;           // keyword box
+  platform::Control* Panel1 = nullptr;       // panel of the period, page box and recommend switches
+  platform::CheckBox* CheckBox3 = nullptr;   // "推荐优质宝贝": disabled at start, no effect
+  platform::Edit* Edit5 = nullptr;           // period box, minutes
+  platform::CheckBox* CheckBox4 = nullptr;   // "推荐位使用数": disabled at start, no effect
+  platform::Control* Label1 = nullptr;       // note under CheckBox4
+  platform::Control* Label6 = nullptr;       // caption of the cancel limit
+  platform::Control* Label7 = nullptr;       // caption of the period box
+  platform::Control* Label9 = nullptr;       // "分钟" after Edit5
+  platform::Control* Label10 = nullptr;      // caption of the page box
+  platform::Edit* Edit6 = nullptr;           // page box: the items-on-sale page to start from
+  platform::Control* Label11 = nullptr;      // "页" after Edit6
 
   RunState run;
 

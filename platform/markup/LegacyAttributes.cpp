@@ -8,7 +8,8 @@
 namespace platform {
 namespace {
 
-// The attributes of HTML 4.01, sorted: the vocabulary of the engine whose style this is.
+// The attributes of HTML 4.01, sorted: only these may stand bare; any other attribute (e.g.
+// promoted) is quoted.
 constexpr std::string_view kStandardAttributes[] = {
     "abbr",        "accept",      "accept-charset", "accesskey",   "action",     "align",
     "alink",       "alt",         "archive",        "axis",        "background", "bgcolor",

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// How the old engine, whose mark-up style the page readers assume, writes an attribute's value.
+// Whether an attribute's value stands bare or in double quotes in the mark-up style the page
+// readers' markers are written in (`<TR class=goods-sid>`).
 namespace platform {
 
 // Bare when the attribute is one of HTML 4.01's (name in any letter case) and the value is

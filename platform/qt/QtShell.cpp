@@ -18,15 +18,15 @@ namespace {
 std::intptr_t MouseMessage(QSystemTrayIcon::ActivationReason reason) {
   switch (reason) {
     case QSystemTrayIcon::Trigger:
-      return 0x201;  // WM_LBUTTONDOWN
+      return kWmLButtonDown;
     case QSystemTrayIcon::DoubleClick:
-      return 0x203;  // WM_LBUTTONDBLCLK
+      return kWmLButtonDblClk;
     case QSystemTrayIcon::Context:
-      return 0x204;  // WM_RBUTTONDOWN
+      return kWmRButtonDown;
     case QSystemTrayIcon::MiddleClick:
-      return 0x207;  // WM_MBUTTONDOWN
+      return kWmMButtonDown;
     default:
-      return 0x200;  // WM_MOUSEMOVE
+      return kWmMouseMove;
   }
 }
 
@@ -55,11 +55,11 @@ bool QtShell::Add(const NotifyIconData& data) {
   QtWindow* window = desktop_.WindowByHandle(data.hWnd);
   if (!window || icons_.count(key) || !NotificationAreaPresent()) return false;
   auto* icon = new QSystemTrayIcon(this);
-  if ((data.uFlags & kIconFlag) && data.hIcon == application_.Icon()) {
+  if ((data.uFlags & kNifIcon) && data.hIcon == application_.Icon()) {
     icon->setIcon(application_.ProgramIcon());
   }
-  if (data.uFlags & kTipFlag) icon->setToolTip(Tip(data));
-  if (data.uFlags & kMessageFlag) {
+  if (data.uFlags & kNifTip) icon->setToolTip(Tip(data));
+  if (data.uFlags & kNifMessage) {
     connect(icon, &QSystemTrayIcon::activated, icon,
             [target = QPointer<QtWindow>(window), id = data.uID](auto reason) {
               if (target) target->DeliverTrayNotify(id, MouseMessage(reason));

@@ -18,10 +18,6 @@ class QtDesktop;
 class QtShell : public QObject, public platform::Shell {
   Q_OBJECT
  public:
-  static constexpr std::uint32_t kMessageFlag = 1;
-  static constexpr std::uint32_t kIconFlag = 2;
-  static constexpr std::uint32_t kTipFlag = 4;
-
   QtShell(const QtDesktop& desktop, const QtApplication& application);
 
   // An add fails for an icon that is already there, a window that is not, or when no

@@ -31,9 +31,8 @@ QtWindow::QtWindow(const WindowDesign& design, EventGate& gate) : gate_(gate) {
   setFixedSize(design.clientWidth, design.clientHeight);
   move(design.left, design.top);
   // The loop ends without a close only when the session ends: the window's destruction.
-  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
-    if (onDestroy_) onDestroy_();
-  });
+  connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+          [this] { NotifyDestroy(); });
 }
 
 WindowHandle QtWindow::Handle() const {
@@ -47,23 +46,18 @@ void QtWindow::Show() {
   activateWindow();
 }
 
-void QtWindow::SetOnSysCommand(std::function<void(std::uint32_t, std::intptr_t)> handler) {
-  onSysCommand_ = std::move(handler);
-}
-
 void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/) {
-  // The low four bits of a system command are the system's own.
-  switch (command & 0xFFF0) {
-    case kMinimize: {
+  switch (command & kScCommandMask) {
+    case kScMinimize: {
       minimiseAllowed_ = true;
       const QScopedValueRollback<bool> inDefault(minimising_, true);
       showMinimized();
       break;
     }
-    case kRestore:
+    case kScRestore:
       showNormal();
       break;
-    case kClose:
+    case kScClose:
       close();
       break;
     default:
@@ -71,22 +65,8 @@ void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/
   }
 }
 
-void QtWindow::SendSysCommand(std::uint32_t command, std::intptr_t lParam) {
-  if (onSysCommand_) {
-    onSysCommand_(command, lParam);
-  } else {
-    DefaultSysCommand(command, lParam);
-  }
-}
-
-void QtWindow::SetOnTrayNotify(std::function<void(std::uintptr_t, std::intptr_t)> handler) {
-  onTrayNotify_ = std::move(handler);
-}
-
 void QtWindow::DeliverTrayNotify(std::uintptr_t wParam, std::intptr_t lParam) {
-  gate_.Deliver([this, wParam, lParam] {
-    if (onTrayNotify_) onTrayNotify_(wParam, lParam);
-  });
+  gate_.Deliver([this, wParam, lParam] { NotifyTray(wParam, lParam); });
 }
 
 void QtWindow::changeEvent(QEvent* event) {
@@ -96,7 +76,7 @@ void QtWindow::changeEvent(QEvent* event) {
   // handler passed the command on to the default action.
   gate_.Deliver([this] {
     minimiseAllowed_ = false;
-    SendSysCommand(kMinimize, 0);
+    SendSysCommand(kScMinimize, 0);
     if (!minimiseAllowed_) setWindowState(windowState() & ~Qt::WindowMinimized);
   });
 }
@@ -108,7 +88,7 @@ void QtWindow::closeEvent(QCloseEvent* event) {
     gate_.Deliver([this] { close(); });
     return;
   }
-  if (onClose_) onClose_();
+  NotifyClose();
   event->accept();
 }
 

@@ -15,7 +15,7 @@
 namespace sim {
 namespace {
 
-// What the engine reports for a script that does not run in the page.
+// The failure text of a script the page cannot run; the program shows it as it stands.
 constexpr const char* kScriptError = "Could not complete the operation due to error 80020101.";
 
 template <class Number>
@@ -124,6 +124,7 @@ std::optional<std::string> SellerCentre::Click(Page& page, std::size_t index) {
 std::optional<std::string> SellerCentre::RunScript(Page& page, const std::string& code) {
   const bool unrecommendForm = FindElement(page, "ListForm") != nullptr &&
                                FindElement(page, "event_submit_do_unrecommend") != nullptr;
+  // "doupromoted" is the exact text.
   if ((code == kUnrecommendScript && unrecommendForm) ||
       (code == "submitAction('doupromoted')" && DefinesFunction(page, "submitAction"))) {
     return UnrecommendTicked(page);

@@ -57,23 +57,8 @@ TEST_F(MainWindow, StartsWithTheDesignValuesAndTheFirstRunState) {
   EXPECT_EQ(program.directory.Read(), "") << "no log line before the first cycle";
 }
 
-TEST_F(MainWindow, WindowAndControlsCarryTheirDesign) {
-  const platform::WindowDesign& window = program.desktop.MainWindow().Design();
-  EXPECT_EQ(window.caption, "QuorvaneV1.01");
-  EXPECT_EQ(window.clientWidth, 918);
-  EXPECT_EQ(window.clientHeight, 510);
-  EXPECT_EQ(window.left, 354);
-  EXPECT_EQ(window.top, 226);
+TEST(MainWindowControls, EveryParentIsBuiltBeforeItsChildren) {
   const auto& controls = showcase::MainWindowControls();
-  EXPECT_EQ(controls.size(), 34u);
-  const auto button1 =
-      std::ranges::find(controls, std::string("Button1"), &platform::ControlDesign::name);
-  ASSERT_NE(button1, controls.end());
-  EXPECT_EQ(button1->caption, Utf16ToGbk(u"登陆淘宝"));
-  EXPECT_EQ(button1->parent, "GroupBox2");
-  EXPECT_EQ((std::array{button1->left, button1->top, button1->width, button1->height}),
-            (std::array{8, 40, 75, 25}));
-  // Every parent is built before its children.
   for (auto it = controls.begin(); it != controls.end(); ++it) {
     if (it->parent.empty()) continue;
     EXPECT_NE(std::find_if(controls.begin(), it,
@@ -195,8 +180,7 @@ TEST_F(MainWindow, StartLocksTheSettingsAndGoesToTheLoginTarget) {
 
 TEST_F(MainWindow, PeriodIsAThirtyTwoBitProductOfMinutes) {
   program.Press("41", "35792");  // 35792 × 60000 passes 2147483647 and wraps
-  EXPECT_EQ(program.CycleTimer().Interval(),
-            static_cast<std::int32_t>(static_cast<std::uint32_t>(35792) * 60000u));
+  EXPECT_EQ(program.CycleTimer().Interval(), -2147447296);
 }
 
 TEST_F(MainWindow, HelpButtonDoesNothing) {

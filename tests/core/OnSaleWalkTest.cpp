@@ -290,6 +290,7 @@ TEST(OnSaleWalk, WithoutAPagingFieldEveryJumpGoesThroughThePageScript) {
 
   cycle.RunCycle();
 
+  // "errror" with three r's is the exact text.
   EXPECT_THAT(cycle.Boxes(), ElementsAre(u"errror 238!", u"error 239!", u"error 239!"));
   EXPECT_THAT(cycle.Browser().Scripts(),
               ElementsAre("gotoPage(\"3\")", "gotoPage(\"2\")", "gotoPage(\"1\")"));

@@ -313,6 +313,7 @@ TEST_F(SellerCentreTest, UnrecommendScriptsCancelTheTickedRows) {
     EXPECT_EQ(PromotedIds(), (std::vector<std::int64_t>{2})) << script;
     EXPECT_EQ(shop_.received, (std::vector<ShopAction>{{ShopAction::Kind::Unrecommend, {5}, {5}}}));
   }
+  // The site's copy of the exact 161-byte script.
   EXPECT_EQ(SellerCentre::kUnrecommendScript.size(), 161u);
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SimDesign.h"
+#include "platform/Shell.h"
 #include "platform/sim/Desktop.h"
 #include "platform/sim/FixedSite.h"
 
@@ -70,20 +71,20 @@ TEST_F(SimDesktop, WindowMessagesGoThroughTheirHandlers) {
     seen.push_back("tray " + std::to_string(lParam));
   });
 
-  window.SendSysCommand(0xF020, 0);  // no handler yet: the default course
+  window.SendSysCommand(platform::kScMinimize, 0);  // no handler yet: the default course
   window.SetOnSysCommand([&](std::uint32_t command, std::intptr_t) {
     seen.push_back("sys " + std::to_string(command));
-    if (command != 0xF020) window.DefaultSysCommand(command, 7);
+    if (command != platform::kScMinimize) window.DefaultSysCommand(command, 7);
   });
-  window.SendSysCommand(0xF020, 0);
-  window.SendSysCommand(sim::Window::kScClose, 0);
-  window.DeliverTrayNotify(0, 0x201);
+  window.SendSysCommand(platform::kScMinimize, 0);
+  window.SendSysCommand(platform::kScClose, 0);
+  window.DeliverTrayNotify(0, platform::kWmLButtonDown);
   window.DeliverDestroy();
 
   EXPECT_EQ(seen,
             (std::vector<std::string>{"sys 61472", "sys 61536", "close", "tray 513", "destroy"}));
-  EXPECT_EQ(window.DefaultSysCommands(),
-            (std::vector<sim::Window::SysCommand>{{0xF020, 0}, {sim::Window::kScClose, 7}}));
+  EXPECT_EQ(window.DefaultSysCommands(), (std::vector<sim::Window::SysCommand>{
+                                             {platform::kScMinimize, 0}, {platform::kScClose, 7}}));
   EXPECT_EQ(window.Handle(), sim::Desktop::kWindowHandle);
 }
 

@@ -10,10 +10,9 @@
 namespace cycletest {
 namespace {
 
-constexpr std::uint32_t kScMinimize = 0xF020;
-constexpr std::uint32_t kScMove = 0xF010;
-constexpr std::uint32_t kScClose = 0xF060;
-constexpr std::intptr_t kLeftButtonDown = 0x201;
+using platform::kScClose;
+using platform::kScMinimize;
+using platform::kScMove;
 
 using Message = platform::NotifyIconMessage;
 
@@ -71,7 +70,7 @@ TEST_F(Tray, OnlyALeftPressRestores) {
   EXPECT_EQ(Calls().size(), 1u);
   EXPECT_FALSE(Window().Visible());
 
-  Window().DeliverTrayNotify(0, kLeftButtonDown);
+  Window().DeliverTrayNotify(0, platform::kWmLButtonDown);
   ASSERT_EQ(Calls().size(), 2u);
   EXPECT_EQ(Calls()[1].message, Message::Delete);
   ExpectNamesTheIcon(Calls()[1].data);
@@ -80,7 +79,7 @@ TEST_F(Tray, OnlyALeftPressRestores) {
 
 TEST_F(Tray, PressWhileShownDeletesTheAbsentIconAndStaysShown) {
   Window().Show();
-  Window().DeliverTrayNotify(0, kLeftButtonDown);
+  Window().DeliverTrayNotify(0, platform::kWmLButtonDown);
   ASSERT_EQ(Calls().size(), 1u);
   EXPECT_EQ(Calls()[0].message, Message::Delete);
   EXPECT_TRUE(Window().Visible());
@@ -137,7 +136,7 @@ TEST_F(Tray, CyclesGoOnWhileHidden) {
   EXPECT_GT(program.LogFile().size(), logLines);
   EXPECT_EQ(program.Pane().front(), u"：用户登录成功！") << "the pane holds the latest cycle";
 
-  Window().DeliverTrayNotify(0, kLeftButtonDown);
+  Window().DeliverTrayNotify(0, platform::kWmLButtonDown);
   EXPECT_TRUE(Window().Visible());
 }
 

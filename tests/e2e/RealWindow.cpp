@@ -60,7 +60,7 @@ RealWindow::RealWindow(const ServerProcess& server, const std::string& host)
   });
   boxCloser_.start(50);
   form.Create();
-  form.Window->Show();
+  form.window->Show();
 }
 
 bool RealWindow::RunUntil(const std::function<bool()>& done, int milliseconds) {

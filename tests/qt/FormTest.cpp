@@ -35,7 +35,7 @@ class FormTest : public testing::Test {
     // Offscreen there is no notification area; a test without one says so.
     services.shell.AssumeNotificationArea(true);
     form.Create();
-    form.Window->Show();
+    form.window->Show();
     // The notice loads and its check runs through the loop.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.run.NoticeHtml.empty(); }, 10000));
   }
@@ -54,7 +54,7 @@ class FormTest : public testing::Test {
     return *widget;
   }
 
-  platform::qt::QtWindow& Window() { return static_cast<platform::qt::QtWindow&>(*form.Window); }
+  platform::qt::QtWindow& Window() { return static_cast<platform::qt::QtWindow&>(*form.window); }
 
   std::vector<QSystemTrayIcon*> TrayIcons() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -210,7 +210,7 @@ TEST_F(FormTest, TheStartButtonHidesAsTheMinimiseButtonDoes) {
   EXPECT_EQ(TrayIcons().size(), 1u);
 
   // A second hide adds no second icon and leaves the window hidden.
-  Window().SendSysCommand(platform::qt::QtWindow::kMinimize, 0);
+  Window().SendSysCommand(platform::kScMinimize, 0);
   EXPECT_EQ(TrayIcons().size(), 1u);
   EXPECT_FALSE(Window().isVisible());
 }

@@ -36,8 +36,7 @@ class ShellTest : public testing::Test {
     data.cbSize = 88;
     data.hWnd = window->Handle();
     data.uID = id;
-    data.uFlags = platform::qt::QtShell::kMessageFlag | platform::qt::QtShell::kIconFlag |
-                  platform::qt::QtShell::kTipFlag;
+    data.uFlags = platform::kNifMessage | platform::kNifIcon | platform::kNifTip;
     data.uCallbackMessage = 0x4C8;
     data.hIcon = services.application.Icon();
     std::copy(tip.begin(), tip.end(), data.szTip.begin());

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Shell.h"
 #include "platform/qt/EventGate.h"
 #include "platform/qt/QtWindow.h"
 
@@ -34,7 +35,7 @@ TEST_F(WindowTest, MinimisingAsksTheHandlerAndLeavesTheWindowAsItWasWhenTheHandl
   MinimiseFromTitleBar();
 
   EXPECT_EQ(commands,
-            (std::vector<std::pair<std::uint32_t, std::intptr_t>>{{QtWindow::kMinimize, 0}}));
+            (std::vector<std::pair<std::uint32_t, std::intptr_t>>{{platform::kScMinimize, 0}}));
   EXPECT_FALSE(window.isMinimized());
   EXPECT_TRUE(window.Visible());
 }
@@ -51,10 +52,10 @@ TEST_F(WindowTest, AMinimiseThatTheHandlerPassesOnMinimises) {
 }
 
 TEST_F(WindowTest, SentCommandsReachTheHandlerBeforeTheSendReturns) {
-  window.SendSysCommand(QtWindow::kMinimize, 7);
-  window.SendSysCommand(QtWindow::kClose, 0);
+  window.SendSysCommand(platform::kScMinimize, 7);
+  window.SendSysCommand(platform::kScClose, 0);
   EXPECT_EQ(commands, (std::vector<std::pair<std::uint32_t, std::intptr_t>>{
-                          {QtWindow::kMinimize, 7}, {QtWindow::kClose, 0}}));
+                          {platform::kScMinimize, 7}, {platform::kScClose, 0}}));
   EXPECT_EQ(closes, 0);
 }
 
@@ -62,7 +63,7 @@ TEST_F(WindowTest, ClosingRunsTheCloseHandler) {
   window.close();
   EXPECT_EQ(closes, 1);
   window.Show();
-  window.DefaultSysCommand(QtWindow::kClose, 0);
+  window.DefaultSysCommand(platform::kScClose, 0);
   EXPECT_EQ(closes, 2);
 }
 
@@ -70,8 +71,9 @@ TEST_F(WindowTest, TheTrayNotificationGoesToItsHandler) {
   std::vector<std::pair<std::uintptr_t, std::intptr_t>> notes;
   window.SetOnTrayNotify(
       [&](std::uintptr_t wParam, std::intptr_t lParam) { notes.emplace_back(wParam, lParam); });
-  window.DeliverTrayNotify(0, 0x201);
-  EXPECT_EQ(notes, (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{0, 0x201}}));
+  window.DeliverTrayNotify(0, platform::kWmLButtonDown);
+  EXPECT_EQ(notes,
+            (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{0, platform::kWmLButtonDown}}));
 }
 
 // Ending the application's loop also ends QtWebKit's timers for the rest of the process (its

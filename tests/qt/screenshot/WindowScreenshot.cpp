@@ -21,13 +21,13 @@ int main(int argc, char* argv[]) {
   platform::Services services = qtServices.Services();
   showcase::TForm1 form(services, maker.Hosts());
   form.Create();
-  form.Window->Show();
+  form.window->Show();
 
   // The notice and the home page it names have loaded and been painted.
   const bool loaded = QTest::qWaitFor(
       [&] { return !form.run.NoticeHtml.empty() && maker.site.Requests("/") > 0; }, 10000);
   QTest::qWait(500);
-  auto& window = static_cast<platform::qt::QtWindow&>(*form.Window);
+  auto& window = static_cast<platform::qt::QtWindow&>(*form.window);
   if (!loaded || !window.grab().save(QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "no picture saved\n");
     return 1;
