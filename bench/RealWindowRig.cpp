@@ -48,7 +48,10 @@ RealWindowRig::RealWindowRig()
   form.window->Show();
   View().settings()->setAttribute(QWebSettings::AutoLoadImages, false);
   WaitFor([this] { return !form.run.NoticeHtml.empty(); }, "no notice");
-  form.WebBrowser1->SetOnDocumentComplete([](platform::FrameId, const std::u16string&) {});
+  // The benchmarks call the handler themselves; the browser's own reports only count.
+  form.WebBrowser1->SetOnDocumentComplete([this](platform::FrameId frame, const std::u16string&) {
+    if (frame == form.WebBrowser1->Application()) ++topLevelDocuments_;
+  });
 }
 
 void RealWindowRig::Serve(std::string markup) {
@@ -61,26 +64,24 @@ void RealWindowRig::Serve(std::string markup) {
       markup.replace(at, from.size(), site.Address("/"));
     }
   }
-  // A list's form post is answered with the list, as the seller centre's redirect back to it
-  // would bring it.
+  // As the seller centre, a list's form post is answered by a redirect back to the list.
   for (const std::string& list :
        {showcase::OnSaleListAddress(hosts), showcase::RecommendedListAddress(hosts)}) {
     site.Page(PathOf(list), markup, kGbkPage);
+    site.RedirectPosts(PathOf(list), list);
   }
 }
 
 double RealWindowRig::LoadList() {
   const QUrl address(QString::fromStdString(showcase::OnSaleListAddress(HostsOf(site))));
-  bool finished = false;
-  const auto connection = QObject::connect(&View(), &QWebView::loadFinished,
-                                           [&] { finished = View().url() == address; });
+  // The browser's report of the new page: a page that a navigation replaces ends too, and
+  // with the same address when the list is loaded again.
+  const int before = topLevelDocuments_;
   QElapsedTimer clock;
   clock.start();
   form.WebBrowser1->Navigate(address.toString().toStdU16String());
-  WaitFor([&] { return finished; }, "the list did not load");
-  const double milliseconds = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-  QObject::disconnect(connection);
-  return milliseconds;
+  WaitFor([&] { return topLevelDocuments_ > before; }, "the list did not load");
+  return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
 void RealWindowRig::CompleteDocument() {

@@ -47,4 +47,5 @@ class RealWindowRig {
   QTimer boxCloser_;
   int boxes_ = 0;
   int failures_ = 0;
+  int topLevelDocuments_ = 0;
 };

@@ -26,6 +26,11 @@ void LocalSite::Page(const std::string& path, const std::string& body,
   pages_[path] = {body, contentType, headers};
 }
 
+void LocalSite::RedirectPosts(const std::string& path, const std::string& location) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  postRedirects_[path] = location;
+}
+
 void LocalSite::Delay(const std::string& path, std::chrono::milliseconds delay) {
   const std::lock_guard<std::mutex> lock(mutex_);
   delays_[path] = delay;
@@ -58,6 +63,11 @@ void LocalSite::Serve(const httplib::Request& request, httplib::Response& respon
   const std::lock_guard<std::mutex> lock(mutex_);
   answered_.push_back(request.method + " " + request.path +
                       (request.method == "POST" ? " " + request.body : ""));
+  if (const auto redirect = postRedirects_.find(request.path);
+      request.method == "POST" && redirect != postRedirects_.end()) {
+    response.set_redirect(redirect->second, 303);
+    return;
+  }
   const auto found = pages_.find(request.path);
   if (found == pages_.end()) {
     response.status = 404;

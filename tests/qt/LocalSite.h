@@ -19,6 +19,8 @@ class LocalSite {
   // Serves body at path (without the query) with the content type and extra headers.
   void Page(const std::string& path, const std::string& body,
             const std::string& contentType = "text/html", const httplib::Headers& headers = {});
+  // Answers a POST to path with a redirect to location, as a site's form handler does.
+  void RedirectPosts(const std::string& path, const std::string& location);
   // Answers every request for path only after delay; other requests are answered meanwhile.
   void Delay(const std::string& path, std::chrono::milliseconds delay);
   std::string Address(const std::string& path) const;
@@ -40,6 +42,7 @@ class LocalSite {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::map<std::string, Content> pages_;
+  std::map<std::string, std::string> postRedirects_;
   std::map<std::string, std::chrono::milliseconds> delays_;
   std::map<std::string, int> requests_;
   std::vector<std::string> answered_;
