@@ -18,6 +18,8 @@ namespace {
 
 // A server that never answers must not stop the program for good.
 constexpr std::chrono::seconds kAnswerLimit(30);
+// Later than the engine's own timer for what a page schedules at once.
+constexpr std::chrono::milliseconds kEngineTurn(10);
 
 }  // namespace
 
@@ -85,15 +87,18 @@ void PageActions::WaitForAnswers() {
   QEventLoop loop;
   loop_ = &loop;
   turnPassed_ = false;
-  // The engine starts what it scheduled from its own timer, which fires before a timer
-  // started after it (a single shot of no delay is no timer: it would run first).
+  // The engine starts what it scheduled from its own timer, due at once but rounded up to the
+  // next millisecond or so; timers fire in the order they fall due, so one due later than that
+  // fires after it. Were it first, an answer released meanwhile would cancel what the engine
+  // still has scheduled.
   QTimer turn;
   turn.setSingleShot(true);
+  turn.setTimerType(Qt::PreciseTimer);
   connect(&turn, &QTimer::timeout, this, [this] {
     turnPassed_ = true;
     QuitWhenAnswered();
   });
-  turn.start(0);
+  turn.start(kEngineTurn);
   QTimer::singleShot(kAnswerLimit, &loop, &QEventLoop::quit);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   loop_ = nullptr;
