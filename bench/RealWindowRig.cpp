@@ -10,7 +10,7 @@
 #include "Pages.h"
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -84,9 +84,8 @@ double RealWindowRig::LoadList() {
 }
 
 void RealWindowRig::CompleteDocument() {
-  form.WebBrowser1DocumentComplete(
-      form.WebBrowser1->Application(),
-      showcase::GbkToUtf16(showcase::OnSaleListAddress(HostsOf(site))));
+  form.WebBrowser1DocumentComplete(form.WebBrowser1->Application(),
+                                   text::GbkToUtf16(showcase::OnSaleListAddress(HostsOf(site))));
 }
 
 QWebFrame& RealWindowRig::Frame() const {

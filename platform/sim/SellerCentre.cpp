@@ -10,7 +10,7 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Text.h"
+#include "text/Text.h"
 
 namespace sim {
 namespace {
@@ -60,7 +60,7 @@ const PageElement* FindElement(const Page& page, std::string_view nameOrId) {
 }
 
 bool DefinesFunction(const Page& page, std::string_view name) {
-  return showcase::Contains(page.markup, "function " + std::string(name) + "(");
+  return text::Contains(page.markup, "function " + std::string(name) + "(");
 }
 
 // The ids of the rows whose check box is ticked, in document order.

@@ -1,11 +1,11 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace sim {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 Page RenderSellerHomePage(const showcase::Hosts& hosts) {
   MarkupWriter page(Utf16ToGbk(u"卖家中心"));

@@ -4,12 +4,12 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace sim {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 // A tagged value as the notice carries it: name="value"/name.
 void WriteTaggedValue(MarkupWriter& page, std::string_view name,

@@ -3,12 +3,12 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace sim {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 std::string PageScript(const Shop& shop, const showcase::Hosts& hosts) {
   std::string script;

@@ -4,12 +4,12 @@
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentreMarkup.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace sim {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 constexpr std::string_view kSubmitAction =
     "function submitAction(a){document.ListForm.elements['action'].value="

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ShopCycle.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ void StockRecommended(sim::Shop& shop, int count, const std::u16string& remainin
   shop.items = PlainItems(1, count);
   for (sim::ShopItem& item : shop.items) {
     item.promoted = true;
-    item.remainingTime = showcase::Utf16ToGbk(remainingTime);
+    item.remainingTime = text::Utf16ToGbk(remainingTime);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(CancelPass, CancelsEveryRowAtOrAboveTheLimitOf2190Minutes) {
               ElementsAre(u"：取消推荐商品:exactly", u"：取消推荐商品:blanks",
                           u"：取消推荐商品:days only"));
   // The last row's time text stays for the recommend pass's lines.
-  EXPECT_EQ(cycle.form.run.RemainingTimeText, showcase::Utf16ToGbk(u"12时30分"));
+  EXPECT_EQ(cycle.form.run.RemainingTimeText, text::Utf16ToGbk(u"12时30分"));
   EXPECT_EQ(cycle.form.run.CancelIndex, 7);
   EXPECT_THAT(cycle.Boxes(), IsEmpty());
 }
@@ -211,10 +211,10 @@ TEST(CancelPass, RowsWithoutTheirMarkersAreReadAsEmptyAndKept) {
     SCOPED_TRACE(c.name);
     ShopCycle cycle;
     StockRecommended(cycle.shop, 3, u"6天");
-    cycle.shop.items[1].remainingTime = showcase::Utf16ToGbk(u"6天0时2分");
+    cycle.shop.items[1].remainingTime = text::Utf16ToGbk(u"6天0时2分");
     cycle.site.edit = [&](sim::Page& page) {
       if (page.address == showcase::RecommendedListAddress(ShopCycle::kHosts)) {
-        cycletest::ReplaceInMarkup(page, showcase::Utf16ToGbk(c.from), showcase::Utf16ToGbk(c.to));
+        cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }
     };
 

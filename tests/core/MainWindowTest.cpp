@@ -6,12 +6,12 @@
 #include "ShopCycle.h"
 #include "platform/sim/ProcessExited.h"
 #include "showcase/FormDesign.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace cycletest {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 class MainWindow : public ::testing::Test {
  protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopCycle.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace cycletest {
 namespace {

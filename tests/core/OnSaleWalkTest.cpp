@@ -7,7 +7,7 @@
 
 #include "ShopCycle.h"
 #include "platform/sim/SellerCentreAddresses.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -175,8 +175,8 @@ TEST(OnSaleWalk, ReadsTheCountsInsideTheirWindow) {
     const bool atTheEnd = c.counts.empty();
     cycle.site.edit = [&](sim::Page& page) {
       if (!IsOnSalePage(page)) return;
-      ReplaceCountBlock(page, showcase::Utf16ToGbk(c.counts));
-      if (atTheEnd) page.markup += showcase::Utf16ToGbk(u"橱窗推荐总数<B>(8)</B> 已使用<B>(5");
+      ReplaceCountBlock(page, text::Utf16ToGbk(c.counts));
+      if (atTheEnd) page.markup += text::Utf16ToGbk(u"橱窗推荐总数<B>(8)</B> 已使用<B>(5");
     };
 
     cycle.RunCycle();

@@ -7,7 +7,7 @@
 
 #include "ShopCycle.h"
 #include "platform/sim/SellerCentreAddresses.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void StockWithAnExpiredRecommendation(sim::Shop& shop) {
 
 // Loads the page while no block is waiting, so that its own completion changes nothing.
 void Show(ShopCycle& cycle, const std::string& address) {
-  cycle.Browser().Navigate(showcase::GbkToUtf16(address));
+  cycle.Browser().Navigate(text::GbkToUtf16(address));
   cycle.Settle();
 }
 

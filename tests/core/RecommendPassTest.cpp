@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ShopCycle.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ TEST(RecommendPass, WithNoFreeSlotTheRowsAreLeftUnread) {
     SCOPED_TRACE(remainingSlots);
     ShopCycle cycle;
     StockFiveRows(cycle.shop);
-    cycle.Browser().Navigate(showcase::GbkToUtf16(showcase::OnSaleListAddress(ShopCycle::kHosts)));
+    cycle.Browser().Navigate(text::GbkToUtf16(showcase::OnSaleListAddress(ShopCycle::kHosts)));
     cycle.Settle();
     showcase::RunState& run = cycle.form.run;
     run.OnSaleHtml = cycle.Browser().CurrentPage()->markup;
@@ -104,8 +104,8 @@ TEST(RecommendPass, TheKeywordFilterDecidesWhichRowsAreCollected) {
     std::vector<std::u16string> expected;
     for (const std::string& line : c.tickLines) {
       const std::size_t colon = line.find(':');
-      expected.push_back(u"：推荐第" + showcase::GbkToUtf16(line.substr(0, colon)) + u"个商品:" +
-                         showcase::GbkToUtf16(line.substr(colon + 1)));
+      expected.push_back(u"：推荐第" + text::GbkToUtf16(line.substr(0, colon)) + u"个商品:" +
+                         text::GbkToUtf16(line.substr(colon + 1)));
     }
     EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：推荐第"), ElementsAreArray(expected));
   }
@@ -164,7 +164,7 @@ TEST(RecommendPass, RowsWithoutTheirMarkersAreNotTicked) {
     cycle.shop.showcaseTotal = 10;
     cycle.site.edit = [&](sim::Page& page) {
       if (page.address.starts_with(showcase::OnSaleListAddress(ShopCycle::kHosts))) {
-        cycletest::ReplaceInMarkup(page, showcase::Utf16ToGbk(c.from), showcase::Utf16ToGbk(c.to));
+        cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }
     };
 

@@ -8,11 +8,13 @@
 
 #include "ScopedCurrentDirectory.h"
 #include "ShopCycle.h"
-#include "showcase/Gbk.h"
 #include "showcase/RunLog.h"
+#include "text/Gbk.h"
 
 namespace showcase {
 namespace {
+
+using text::Utf16ToGbk;
 
 using testing_support::ScopedCurrentDirectory;
 

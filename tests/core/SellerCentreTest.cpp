@@ -9,12 +9,12 @@
 #include "platform/PlatformError.h"
 #include "platform/sim/SellerCentre.h"
 #include "platform/sim/SellerCentreMarkup.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace sim {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 const showcase::Hosts kHosts{"maker.test", "login.test", "sell.test"};
 const std::string kOnSale = "http://sell.test/auction/goods/goods_on_sale.htm";

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace cycletest {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::u16string> MessagesAfterStamps(const std::vector<std::string>& 
   for (const std::string& line : lines) {
     const std::string head = line.substr(0, kStampBytes);
     EXPECT_TRUE(std::regex_match(head, stamp)) << "no time stamp in front of: " << line;
-    messages.push_back(showcase::GbkToUtf16(line.substr(std::min(kStampBytes, line.size()))));
+    messages.push_back(text::GbkToUtf16(line.substr(std::min(kStampBytes, line.size()))));
   }
   return messages;
 }
@@ -40,7 +40,7 @@ std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>&
 
 sim::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted,
                    const std::u16string& remainingTime) {
-  return {id, showcase::Utf16ToGbk(title), promoted, showcase::Utf16ToGbk(remainingTime)};
+  return {id, text::Utf16ToGbk(title), promoted, text::Utf16ToGbk(remainingTime)};
 }
 
 std::vector<sim::ShopItem> PlainItems(std::int64_t first, int count) {
@@ -133,7 +133,7 @@ std::vector<std::u16string> ShopCycle::LogFile() const {
 
 std::vector<std::u16string> ShopCycle::Boxes() const {
   std::vector<std::u16string> texts;
-  for (const std::string& text : dialogs.Texts()) texts.push_back(showcase::GbkToUtf16(text));
+  for (const std::string& text : dialogs.Texts()) texts.push_back(text::GbkToUtf16(text));
   return texts;
 }
 

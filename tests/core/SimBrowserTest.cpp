@@ -13,13 +13,13 @@
 #include "platform/sim/Loop.h"
 #include "platform/sim/Markup.h"
 #include "platform/sim/UrlCache.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
 using platform::PlatformError;
-using showcase::GbkToUtf16;
-using showcase::Utf16ToGbk;
+using text::GbkToUtf16;
+using text::Utf16ToGbk;
 
 const std::string kA = "http://h/a";
 const std::string kB = "http://h/b";

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "showcase/Gbk.h"
-#include "showcase/Text.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
 
-namespace showcase {
+namespace text {
 namespace {
 
 TEST(TextRules, PosCountsBytesFromOneAndGivesZeroForNone) {
@@ -82,4 +82,4 @@ TEST(GbkConversion, ReplacesWhatCannotBeConverted) {
 }
 
 }  // namespace
-}  // namespace showcase
+}  // namespace text

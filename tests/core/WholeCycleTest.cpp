@@ -3,7 +3,7 @@
 
 #include "ShopCycle.h"
 #include "platform/sim/SellerCentreAddresses.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 #include <filesystem>
 
@@ -87,7 +87,7 @@ TEST(WholeCycle, TheNextTickComesOnePeriodAfterTheLoginAndRunsAFreshCycle) {
   // The seller takes a minute to log in by hand.
   cycle.loop.AdvanceBy(kMinute);
   cycle.shop.loggedIn = true;
-  cycle.Browser().Navigate(showcase::GbkToUtf16(kLoginTarget));
+  cycle.Browser().Navigate(text::GbkToUtf16(kLoginTarget));
   cycle.Settle();
   const std::int64_t loggedInAt = cycle.loop.Now();
   EXPECT_EQ(cycle.CycleTimer().Interval(), 3 * kMinute);
@@ -141,7 +141,7 @@ TEST(WholeCycle, ALapsedLoginHoldsEveryTickAtTheLoginTargetUntilTheSellerIsBack)
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3));
 
   cycle.shop.loggedIn = true;
-  cycle.Browser().Navigate(showcase::GbkToUtf16(kLoginTarget));
+  cycle.Browser().Navigate(text::GbkToUtf16(kLoginTarget));
   cycle.Settle();
   EXPECT_FALSE(cycle.form.run.LoginPending);
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3, 4));
@@ -223,7 +223,7 @@ TEST(WholeCycle, AnUnwritableLogFileStopsTheLoginBlockAfterItsPaneLine) {
 
   // Once the file can be written, the next page the seller opens passes the login block.
   std::filesystem::remove(cycle.directory.path() / "log.txt");
-  cycle.Browser().Navigate(showcase::GbkToUtf16(kLoginTarget));
+  cycle.Browser().Navigate(text::GbkToUtf16(kLoginTarget));
   cycle.Settle();
   EXPECT_TRUE(cycle.CycleTimer().Enabled());
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2));

@@ -4,7 +4,7 @@
 
 #include "RealWindow.h"
 #include "ServerProcess.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(EndToEnd, ThePagesReadThroughTheBrowserAreTheTextsServed) {
     const auto served = client.Get(path, session);
     ASSERT_TRUE(served) << path;
     const std::string read =
-        showcase::Utf16ToGbk(window.form.WebBrowser1->CurrentDocument()->RootOuterHtml());
+        text::Utf16ToGbk(window.form.WebBrowser1->CurrentDocument()->RootOuterHtml());
     EXPECT_EQ(read, served->body) << path;
   };
 

@@ -12,7 +12,7 @@
 #include <QWebView>
 
 #include "platform/PlatformError.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 std::vector<std::string> Messages(const std::vector<std::string>& lines) {
   std::vector<std::string> messages;
   for (const std::string& line : lines) {
-    const QString text = QString::fromStdU16String(showcase::GbkToUtf16(line));
+    const QString text = QString::fromStdU16String(text::GbkToUtf16(line));
     const int colon = text.indexOf(u'：');
     EXPECT_GT(colon, 0) << "no time stamp in front of: " << text.toStdString();
     messages.push_back(text.mid(colon).toStdString());
@@ -119,7 +119,7 @@ std::string RealWindow::PageWith(const std::u16string& marker) {
     try {
       const std::u16string markup = document ? document->RootOuterHtml() : u"";
       if (markup.find(marker) == std::u16string::npos) return false;
-      page = showcase::Utf16ToGbk(markup);
+      page = text::Utf16ToGbk(markup);
       return true;
     } catch (const platform::PlatformError&) {
       return false;  // between two documents

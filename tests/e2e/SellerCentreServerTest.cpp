@@ -12,15 +12,15 @@
 #include "ShopStock.h"
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
-using showcase::Utf16ToGbk;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using text::Utf16ToGbk;
 
 const std::string kLoginTarget = "/seller_admin.htm";
 const std::string kRecommended = "/auction/goods/goods_recommend_item.htm";

@@ -7,13 +7,13 @@
 
 #include "Pages.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 // Writes the seed corpora of the fuzz targets, one directory a target, from the simulated
 // seller centre's pages and the texts those pages carry: fuzz_seeds <corpus directory>.
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 std::string Source(const sim::Page& page) {
   return page.source.value_or(page.markup);
@@ -41,7 +41,7 @@ std::map<std::string, std::vector<std::string>> Seeds() {
       {"cancel_pass", {recommended, reference::RecommendedPage(1).markup}},
       {"recommend_pass", {onSale, reference::OnSalePage(1).markup}},
       {"gbk",
-       {Utf16Bytes(showcase::GbkToUtf16(reference::OnSalePage(1).markup)),
+       {Utf16Bytes(text::GbkToUtf16(reference::OnSalePage(1).markup)),
         Utf16Bytes(u"x\U0001F600\xD800y\uFEFF\U000E0001")}},
       {"on_sale_walk", {onSale, reference::OnSalePage(0).markup}},
       {"marked_rows",

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace reference {
 
@@ -29,7 +29,7 @@ PageProgram::PageProgram() {
 void PageProgram::Show(sim::Browser& browser, sim::Page page) {
   site.page = std::move(page);
   const std::size_t loads = browser.Loads().size();
-  browser.Navigate(showcase::GbkToUtf16(showcase::HttpAddress(kHosts.SellingHost, "/page")));
+  browser.Navigate(text::GbkToUtf16(showcase::HttpAddress(kHosts.SellingHost, "/page")));
   if (!loop.RunUntil([&] { return browser.Loads().size() > loads; }, 60000)) {
     throw std::logic_error("the page never completed");
   }

@@ -4,12 +4,12 @@
 
 #include "platform/sim/SellerCentrePages.h"
 #include "platform/sim/Shop.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace reference {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 sim::Shop ShopOf(int items) {
   sim::Shop shop;

@@ -12,7 +12,7 @@
 #include "WholeNumber.h"
 #include "platform/sim/SellerCentreAddresses.h"
 #include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -153,8 +153,8 @@ void SellerCentreServer::ServeLoginTarget(const httplib::Request& request,
 
 void SellerCentreServer::LogIn(const httplib::Request& request, httplib::Response& response) {
   if (request.get_param_value("TPL_password") != password_) {
-    SendPage(response,
-             sim::RenderLoginPage(hosts_, showcase::Utf16ToGbk(u"密码不正确，请重新输入。")), 403);
+    SendPage(response, sim::RenderLoginPage(hosts_, text::Utf16ToGbk(u"密码不正确，请重新输入。")),
+             403);
     return;
   }
   response.set_header("Set-Cookie", sessions_.Open());

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // Byte rules over GBK text: positions count bytes from 1, 0 meaning none.
-namespace showcase {
+namespace text {
 
 // Index of the first occurrence of needle in text from 0, std::string_view::npos when none;
 // an empty needle occurs at 0. Pages are full of the '<' that every marker begins with, at
@@ -29,4 +29,4 @@ void RemoveFirst(std::string& text, std::string_view needle);
 // Removes the bytes 0x20 and below from both ends.
 std::string Trim(std::string_view text);
 
-}  // namespace showcase
+}  // namespace text

@@ -1,8 +1,8 @@
-#include "showcase/Text.h"
+#include "text/Text.h"
 
 #include <string.h>
 
-namespace showcase {
+namespace text {
 
 std::size_t FindBytes(std::string_view text, std::string_view needle) {
   if (needle.empty()) return 0;
@@ -42,4 +42,4 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first));
 }
 
-}  // namespace showcase
+}  // namespace text

@@ -1,4 +1,4 @@
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 #include <iconv.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace showcase {
+namespace text {
 namespace {
 
 // One conversion between two iconv encodings; an input sequence the target cannot take (or
@@ -155,4 +155,4 @@ std::u16string GbkToUtf16(std::string_view text) {
   return result;
 }
 
-}  // namespace showcase
+}  // namespace text
