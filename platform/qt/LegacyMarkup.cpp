@@ -1,6 +1,6 @@
 #include "platform/qt/LegacyMarkup.h"
 
-#include "platform/markup/LegacyAttributes.h"
+#include "markup/LegacyAttributes.h"
 #include "platform/qt/LegacyElements.h"
 
 namespace platform::qt {
@@ -31,7 +31,7 @@ QString EscapeText(const QString& text) {
 }
 
 QString Attribute(const QString& name, const QString& value) {
-  if (AttributeValueStandsBare(name.toStdString(), value.toStdString())) {
+  if (markup::AttributeValueStandsBare(name.toStdString(), value.toStdString())) {
     return name + '=' + value;
   }
   QString escaped = value;

@@ -1,6 +1,6 @@
 #include "platform/sim/SellerCentreMarkup.h"
 
-#include "platform/markup/LegacyAttributes.h"
+#include "markup/LegacyAttributes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -58,7 +58,7 @@ void MarkupWriter::Open(std::string_view tag, std::initializer_list<MarkupAttrib
     markup_ += ' ';
     markup_ += attribute.name;
     markup_ += '=';
-    if (platform::AttributeValueStandsBare(attribute.name, attribute.value)) {
+    if (markup::AttributeValueStandsBare(attribute.name, attribute.value)) {
       markup_ += attribute.value;
     } else {
       markup_ += '"' + Escape(attribute.value, "&\"") + '"';

@@ -7,7 +7,7 @@
 #include "platform/sim/Page.h"
 
 // Writes pages in the mark-up style that the page readers expect (capital tag names, bare
-// attribute values by platform::AttributeValueStandsBare, so the pages read as the program's own
+// attribute values by markup::AttributeValueStandsBare, so the pages read as the program's own
 // serialiser writes them) and lists the elements that scripts and the document object model
 // reach, so the two never disagree.
 namespace sim {

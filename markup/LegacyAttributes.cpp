@@ -1,11 +1,11 @@
-#include "platform/markup/LegacyAttributes.h"
+#include "markup/LegacyAttributes.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string>
 #include <type_traits>
 
-namespace platform {
+namespace markup {
 namespace {
 
 // The attributes of HTML 4.01, sorted: only these may stand bare; any other attribute (e.g.
@@ -73,4 +73,4 @@ bool ValueMayStandBare(std::u16string_view value) {
   return CanStandBare(value);
 }
 
-}  // namespace platform
+}  // namespace markup

@@ -4,7 +4,7 @@
 
 // Whether an attribute's value stands bare or in double quotes in the mark-up style the page
 // readers' markers are written in (`<TR class=goods-sid>`).
-namespace platform {
+namespace markup {
 
 // Bare when the attribute is one of HTML 4.01's (name in any letter case) and the value is
 // non-empty printable ASCII without blank, '"', '\'', '=', '<', '>' or '`'; otherwise the value
@@ -16,4 +16,4 @@ bool AttributeValueStandsBare(std::u16string_view name, std::u16string_view valu
 bool IsStandardAttribute(std::u16string_view name);
 bool ValueMayStandBare(std::u16string_view value);
 
-}  // namespace platform
+}  // namespace markup
