@@ -19,7 +19,9 @@ using Clock = std::chrono::steady_clock;
 
 class LoadedPage {
  public:
-  explicit LoadedPage(sim::Page page) { program.Show(program.WorkingBrowser(), std::move(page)); }
+  explicit LoadedPage(sellercentre::Page page) {
+    program.Show(program.WorkingBrowser(), std::move(page));
+  }
 
   // Completes the page again and again, each time after arm has set the run state up; the
   // handler reads the page reads times.

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "Pages.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/Pages.h"
 #include "text/Gbk.h"
 
 namespace {
@@ -34,9 +34,11 @@ void WaitFor(const std::function<bool()>& done, const char* what) {
 RealWindowRig::RealWindowRig()
     : qt(cacheDirectory.path()), services(qt.Services()), form(services, HostsOf(site)) {
   const showcase::Hosts hosts = HostsOf(site);
-  site.Page(PathOf(sim::MakerHomeAddress(hosts)), sim::RenderMakerHomePage(hosts).markup, kGbkPage);
-  site.Page(PathOf(sim::NoticeAddress(hosts)),
-            sim::RenderNoticePage({sim::MakerHomeAddress(hosts), "V1.01"}).markup, kGbkPage);
+  site.Page(PathOf(sellercentre::MakerHomeAddress(hosts)),
+            sellercentre::RenderMakerHomePage(hosts).markup, kGbkPage);
+  site.Page(PathOf(sellercentre::NoticeAddress(hosts)),
+            sellercentre::RenderNoticePage({sellercentre::MakerHomeAddress(hosts), "V1.01"}).markup,
+            kGbkPage);
   QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       ++boxes_;

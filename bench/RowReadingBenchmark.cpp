@@ -10,7 +10,7 @@
 namespace {
 
 template <class Rows>
-void ReadRows(benchmark::State& state, sim::Page (*makePage)(int),
+void ReadRows(benchmark::State& state, sellercentre::Page (*makePage)(int),
               const reference::RowMarkers& markers) {
   const std::string text = makePage(static_cast<int>(state.range(0))).markup;
   for (auto _ : state) {

@@ -19,24 +19,24 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-using Kind = sim::ShopAction::Kind;
+using Kind = sellercentre::ShopAction::Kind;
 
-const std::string kUnrecommendScript(sim::SellerCentre::kUnrecommendScript);
+const std::string kUnrecommendScript(sellercentre::SellerCentre::kUnrecommendScript);
 const std::string kUnrecommendFallback = "javascript:submitAction('doupromoted')";
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
 // Requested ids of the one unrecommend request the site received.
 std::vector<std::int64_t> UnrecommendRequested(const ShopCycle& cycle) {
-  const std::vector<sim::ShopAction> requests = cycle.Requests(Kind::Unrecommend);
+  const std::vector<sellercentre::ShopAction> requests = cycle.Requests(Kind::Unrecommend);
   EXPECT_EQ(requests.size(), 1u);
   return requests.empty() ? std::vector<std::int64_t>{} : requests[0].requested;
 }
 
 // Recommended items only, none of them expired unless a test says so.
-void StockRecommended(sim::Shop& shop, int count, const std::u16string& remainingTime) {
+void StockRecommended(sellercentre::Shop& shop, int count, const std::u16string& remainingTime) {
   shop.showcaseTotal = count;
   shop.items = PlainItems(1, count);
-  for (sim::ShopItem& item : shop.items) {
+  for (sellercentre::ShopItem& item : shop.items) {
     item.promoted = true;
     item.remainingTime = text::Utf16ToGbk(remainingTime);
   }
@@ -212,7 +212,7 @@ TEST(CancelPass, RowsWithoutTheirMarkersAreReadAsEmptyAndKept) {
     ShopCycle cycle;
     StockRecommended(cycle.shop, 3, u"6天");
     cycle.shop.items[1].remainingTime = text::Utf16ToGbk(u"6天0时2分");
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (page.address == showcase::RecommendedListAddress(ShopCycle::kHosts)) {
         cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }

@@ -121,8 +121,8 @@ TEST(StartUp, LimitTypedAfterStartUpIsNotTheOneCancelledAt) {
 
     program.RunCycle();
 
-    ASSERT_EQ(program.Requests(sim::ShopAction::Kind::Unrecommend).size(), 1u);
-    EXPECT_EQ(program.Requests(sim::ShopAction::Kind::Unrecommend)[0].requested,
+    ASSERT_EQ(program.Requests(sellercentre::ShopAction::Kind::Unrecommend).size(), 1u);
+    EXPECT_EQ(program.Requests(sellercentre::ShopAction::Kind::Unrecommend)[0].requested,
               std::vector<std::int64_t>{2});
   }
 }

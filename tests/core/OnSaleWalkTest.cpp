@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ShopCycle.h"
-#include "platform/sim/SellerCentreAddresses.h"
+#include "sellercentre/Addresses.h"
 #include "text/Gbk.h"
 
 namespace {
@@ -23,19 +23,19 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-using Kind = sim::ShopAction::Kind;
+using Kind = sellercentre::ShopAction::Kind;
 using BoxKind = sim::Dialogs::Box::Kind;
 
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 
 std::string PageAddress(std::int32_t page) {
-  return sim::OnSalePageAddress(ShopCycle::kHosts, page);
+  return sellercentre::OnSalePageAddress(ShopCycle::kHosts, page);
 }
 
 // items on pages of rowsPerPage rows; item 1 is recommended and stays so, which lets the
 // cycle past the recommended-items list.
-void Stock(sim::Shop& shop, int items, std::int32_t rowsPerPage, std::int32_t total) {
+void Stock(sellercentre::Shop& shop, int items, std::int32_t rowsPerPage, std::int32_t total) {
   shop.rowsPerPage = rowsPerPage;
   shop.showcaseTotal = total;
   shop.items = PlainItems(1, items);
@@ -51,7 +51,7 @@ std::vector<std::string> NumberedPageLoads(const ShopCycle& cycle) {
   return loads;
 }
 
-void ReplaceCountBlock(sim::Page& page, const std::string& counts) {
+void ReplaceCountBlock(sellercentre::Page& page, const std::string& counts) {
   const std::string open = "<DIV class=showcase-count>";
   const std::size_t from = page.markup.find(open);
   ASSERT_NE(from, std::string::npos);
@@ -59,7 +59,7 @@ void ReplaceCountBlock(sim::Page& page, const std::string& counts) {
   page.markup.replace(from + open.size(), to - from - open.size(), counts);
 }
 
-bool IsOnSalePage(const sim::Page& page) {
+bool IsOnSalePage(const sellercentre::Page& page) {
   return page.address.starts_with(kOnSaleList);
 }
 
@@ -173,7 +173,7 @@ TEST(OnSaleWalk, ReadsTheCountsInsideTheirWindow) {
     ShopCycle cycle;
     Stock(cycle.shop, 3, 20, 8);
     const bool atTheEnd = c.counts.empty();
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (!IsOnSalePage(page)) return;
       ReplaceCountBlock(page, text::Utf16ToGbk(c.counts));
       if (atTheEnd) page.markup += text::Utf16ToGbk(u"橱窗推荐总数<B>(8)</B> 已使用<B>(5");
@@ -209,7 +209,7 @@ TEST(OnSaleWalk, APageWithoutCountsReusesTheLastCountsRead) {
   Stock(cycle.shop, 6, 3, 5);
   cycle.shop.items[3] = Item(4, u"四", true, u"1天");
   cycle.shop.items[4] = Item(5, u"五", true, u"1天");
-  cycle.site.edit = [](sim::Page& page) {
+  cycle.site.edit = [](sellercentre::Page& page) {
     if (page.address == PageAddress(1)) ReplaceCountBlock(page, "");
   };
 
@@ -245,7 +245,7 @@ TEST(OnSaleWalk, TheFirstPageSeedsTheWalkFromItsLastPageNumber) {
     SCOPED_TRACE(c.name);
     ShopCycle cycle;
     Stock(cycle.shop, 6, 2, 20);
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (IsOnSalePage(page)) ReplaceInMarkup(page, "var max_page=3;", c.script);
     };
 
@@ -265,7 +265,7 @@ TEST(OnSaleWalk, TheFirstPageSeedsTheWalkFromItsLastPageNumber) {
 TEST(OnSaleWalk, ALastPageNumberThatDoesNotReadLeavesTheJumpPending) {
   ShopCycle cycle;
   Stock(cycle.shop, 6, 2, 20);
-  cycle.site.edit = [](sim::Page& page) {
+  cycle.site.edit = [](sellercentre::Page& page) {
     if (IsOnSalePage(page)) {
       ReplaceInMarkup(page, "var max_page=3;", "var max_page=" + std::string(30, ' ') + "3;");
     }

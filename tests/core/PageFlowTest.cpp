@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ShopCycle.h"
-#include "platform/sim/SellerCentreAddresses.h"
+#include "sellercentre/Addresses.h"
 #include "text/Gbk.h"
 
 namespace {
@@ -19,14 +19,14 @@ using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-using Kind = sim::ShopAction::Kind;
+using Kind = sellercentre::ShopAction::Kind;
 
-const std::string kLoginTarget = sim::LoginTargetAddress(ShopCycle::kHosts);
+const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
 // Item 1's recommendation has expired: a cancel pass that ran would cancel it.
-void StockWithAnExpiredRecommendation(sim::Shop& shop) {
+void StockWithAnExpiredRecommendation(sellercentre::Shop& shop) {
   shop.rowsPerPage = 2;
   shop.showcaseTotal = 5;
   shop.items = PlainItems(1, 4);

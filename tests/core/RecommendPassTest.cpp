@@ -18,10 +18,10 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-using Kind = sim::ShopAction::Kind;
+using Kind = sellercentre::ShopAction::Kind;
 
 // One page of five rows; rows 2 and 4 are not recommended yet, one slot is free.
-void StockFiveRows(sim::Shop& shop) {
+void StockFiveRows(sellercentre::Shop& shop) {
   shop.showcaseTotal = 4;
   shop.items = {Item(1, u"一号", true, u"1天"), Item(2, u"二号"),
                 Item(3, u"三号", true, u"1天12时"), Item(4, u"四号"),
@@ -162,7 +162,7 @@ TEST(RecommendPass, RowsWithoutTheirMarkersAreNotTicked) {
     StockFiveRows(cycle.shop);
     cycle.shop.items[4] = Item(5, u"五号");
     cycle.shop.showcaseTotal = 10;
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (page.address.starts_with(showcase::OnSaleListAddress(ShopCycle::kHosts))) {
         cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }

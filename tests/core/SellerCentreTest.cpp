@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/PlatformError.h"
-#include "platform/sim/SellerCentre.h"
-#include "platform/sim/SellerCentreMarkup.h"
+#include "sellercentre/MarkupWriter.h"
+#include "sellercentre/SellerCentre.h"
 #include "text/Gbk.h"
 
-namespace sim {
+namespace sellercentre {
 namespace {
 
 using text::Utf16ToGbk;
@@ -351,4 +351,4 @@ TEST_F(SellerCentreTest, NoticeCarriesItsTaggedValuesWhenPresent) {
 }
 
 }  // namespace
-}  // namespace sim
+}  // namespace sellercentre

@@ -38,34 +38,35 @@ std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>&
   return found;
 }
 
-sim::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted,
-                   const std::u16string& remainingTime) {
+sellercentre::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted,
+                            const std::u16string& remainingTime) {
   return {id, text::Utf16ToGbk(title), promoted, text::Utf16ToGbk(remainingTime)};
 }
 
-std::vector<sim::ShopItem> PlainItems(std::int64_t first, int count) {
-  std::vector<sim::ShopItem> items;
+std::vector<sellercentre::ShopItem> PlainItems(std::int64_t first, int count) {
+  std::vector<sellercentre::ShopItem> items;
   for (std::int64_t id = first; id < first + count; ++id) {
     items.push_back({id, "item " + std::to_string(id), false, ""});
   }
   return items;
 }
 
-sim::Page EditedSite::Load(const std::string& address) {
-  sim::Page page = site_.Load(address);
+sellercentre::Page EditedSite::Load(const std::string& address) {
+  sellercentre::Page page = site_.Load(address);
   if (edit) edit(page);
   return page;
 }
 
-std::optional<std::string> EditedSite::Click(sim::Page& page, std::size_t index) {
+std::optional<std::string> EditedSite::Click(sellercentre::Page& page, std::size_t index) {
   return site_.Click(page, index);
 }
 
-std::optional<std::string> EditedSite::RunScript(sim::Page& page, const std::string& code) {
+std::optional<std::string> EditedSite::RunScript(sellercentre::Page& page,
+                                                 const std::string& code) {
   return site_.RunScript(page, code);
 }
 
-void ReplaceInMarkup(sim::Page& page, const std::string& from, const std::string& to) {
+void ReplaceInMarkup(sellercentre::Page& page, const std::string& from, const std::string& to) {
   const std::size_t at = page.markup.find(from);
   if (at == std::string::npos) {
     ADD_FAILURE() << "not in the page: " << from;
@@ -139,14 +140,16 @@ std::vector<std::u16string> ShopCycle::Boxes() const {
 
 std::vector<std::int64_t> ShopCycle::PromotedIds() const {
   std::vector<std::int64_t> ids;
-  for (const sim::ShopItem& item : shop.PromotedItems()) ids.push_back(item.id);
+  for (const sellercentre::ShopItem& item : shop.PromotedItems()) ids.push_back(item.id);
   return ids;
 }
 
-std::vector<sim::ShopAction> ShopCycle::Requests(sim::ShopAction::Kind kind) const {
-  std::vector<sim::ShopAction> requests;
-  std::ranges::copy_if(shop.received, std::back_inserter(requests),
-                       [kind](const sim::ShopAction& action) { return action.kind == kind; });
+std::vector<sellercentre::ShopAction> ShopCycle::Requests(
+    sellercentre::ShopAction::Kind kind) const {
+  std::vector<sellercentre::ShopAction> requests;
+  std::ranges::copy_if(
+      shop.received, std::back_inserter(requests),
+      [kind](const sellercentre::ShopAction& action) { return action.kind == kind; });
   return requests;
 }
 

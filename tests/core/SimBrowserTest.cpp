@@ -27,8 +27,8 @@ const std::string kC = "http://h/c";
 const std::string kMarkupA = "<HTML><BODY>a</BODY></HTML>";
 const std::string kMarkupB = "<HTML><BODY>b</BODY></HTML>";
 
-sim::PageElement ElementOf(std::string tag, std::string id, std::string name) {
-  sim::PageElement element;
+sellercentre::PageElement ElementOf(std::string tag, std::string id, std::string name) {
+  sellercentre::PageElement element;
   element.tag = std::move(tag);
   element.id = std::move(id);
   element.name = std::move(name);
@@ -39,8 +39,8 @@ sim::PageElement ElementOf(std::string tag, std::string id, std::string name) {
 // The elements of page a, in document order.
 enum Position { kPageNo, kSubmit, kTick, kButton, kThirdButton, kForm };
 
-sim::Page PageOf(const std::string& markup, int frames = 0) {
-  sim::Page page;
+sellercentre::Page PageOf(const std::string& markup, int frames = 0) {
+  sellercentre::Page page;
   page.markup = markup;
   page.frameCount = frames;
   return page;
@@ -51,7 +51,7 @@ class SimBrowser : public testing::Test {
   SimBrowser()
       : browser(loop, site, cache,
                 simtest::DesignOf("WebBrowser1", platform::ControlKind::Browser)) {
-    sim::Page a = PageOf(kMarkupA, 2);
+    sellercentre::Page a = PageOf(kMarkupA, 2);
     a.elements = {ElementOf("INPUT", "pageNO", "pageNO"),
                   ElementOf("BUTTON", "", "Submit22"),
                   ElementOf("INPUT", "selectedIds:1", "selectedIds"),
@@ -85,7 +85,7 @@ class SimBrowser : public testing::Test {
     return *document;
   }
   std::string Outer() { return Utf16ToGbk(Document().RootOuterHtml()); }
-  sim::PageElement& ElementAt(Position position) {
+  sellercentre::PageElement& ElementAt(Position position) {
     return browser.CurrentPage()->elements[position];
   }
 
@@ -252,7 +252,7 @@ TEST_F(SimBrowser, ExecScriptRunsJavaScriptOnlyAndFollowsThePagesNavigation) {
 }
 
 TEST_F(SimBrowser, SaveSourceGivesTheSavedBytesOrElseTheMarkup) {
-  sim::Page withSource = PageOf("<HTML></HTML>");
+  sellercentre::Page withSource = PageOf("<HTML></HTML>");
   withSource.source = std::string("saved\0rest", 10);
   site.SetPage(kC, withSource);
   Load(kC);

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopCycle.h"
-#include "platform/sim/SellerCentreAddresses.h"
+#include "sellercentre/Addresses.h"
 #include "text/Gbk.h"
 
 #include <filesystem>
@@ -18,18 +18,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-const std::string kLoginTarget = sim::LoginTargetAddress(ShopCycle::kHosts);
+const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
 // A shop whose one recommended item is fresh, so that the cycle reaches the items-on-sale list.
-void StockOnePage(sim::Shop& shop, int items, std::int32_t total) {
+void StockOnePage(sellercentre::Shop& shop, int items, std::int32_t total) {
   shop.showcaseTotal = total;
   shop.items = PlainItems(1, items);
   shop.items[0] = Item(1, u"常青款", true, u"1天0时0分");
 }
 
 // Nine items on three pages; item 2's recommendation has expired, item 5's has not.
-void StockThreePages(sim::Shop& shop) {
+void StockThreePages(sellercentre::Shop& shop) {
   shop.rowsPerPage = 3;
   shop.showcaseTotal = 6;
   shop.items = PlainItems(1, 9);

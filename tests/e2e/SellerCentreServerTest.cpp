@@ -10,8 +10,8 @@
 #include "ServerOptions.h"
 #include "ServerProcess.h"
 #include "ShopStock.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/Pages.h"
 #include "text/Gbk.h"
 
 namespace {
@@ -33,7 +33,7 @@ bool Holds(const std::string& gbk, std::u16string_view marker) {
 }
 
 // The shop that the server builds from these arguments, as the simulation holds it.
-sim::Shop ShopOf(std::vector<std::string> arguments, const showcase::Hosts& hosts) {
+sellercentre::Shop ShopOf(std::vector<std::string> arguments, const showcase::Hosts& hosts) {
   CLI::App app;
   ServerOptions options;
   AddOptions(app, options);
@@ -41,8 +41,8 @@ sim::Shop ShopOf(std::vector<std::string> arguments, const showcase::Hosts& host
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   app.parse(static_cast<int>(argv.size()), argv.data());
-  sim::Shop shop = StockShop(options);
-  shop.notice.startPage = sim::MakerHomeAddress(hosts);
+  sellercentre::Shop shop = StockShop(options);
+  shop.notice.startPage = sellercentre::MakerHomeAddress(hosts);
   return shop;
 }
 
@@ -108,24 +108,25 @@ TEST(SellerCentreServer, ServesTheSimulationsPagesOfTheCommandLinesShop) {
       "--promoted", "2,5", "--remaining", "2=6天0时0分", "--edition",       "V1.02"};
   ServerProcess server(arguments);
   const showcase::Hosts hosts = HostsOf(server);
-  const sim::Shop shop = ShopOf(arguments, hosts);
+  const sellercentre::Shop shop = ShopOf(arguments, hosts);
   const std::string session = server.SessionCookie();
 
   const struct {
     std::string path;
     bool withSession;
-    sim::Page expected;
+    sellercentre::Page expected;
   } cases[] = {
-      {"/", false, sim::RenderMakerHomePage(hosts)},
-      {"/ad/ad.html", false, sim::RenderNoticePage(shop.notice)},
-      {kLoginTarget, false, sim::RenderLoginPage(hosts)},
-      {kLoginTarget, true, sim::RenderSellerHomePage(hosts)},
-      {kRecommended, true, sim::RenderRecommendedPage(shop, hosts)},
-      {kOnSale, true, sim::RenderOnSalePage(shop, hosts, 1)},
-      {kOnSale + "?page=2", true, sim::RenderOnSalePage(shop, hosts, 2)},
-      {kOnSale + "?page=3&Submit22=%C8%B7%B6%A8", true, sim::RenderOnSalePage(shop, hosts, 3)},
-      {kOnSale + "?page=9", true, sim::RenderOnSalePage(shop, hosts, 3)},
-      {kOnSale + "?page=-1", true, sim::RenderOnSalePage(shop, hosts, 1)},
+      {"/", false, sellercentre::RenderMakerHomePage(hosts)},
+      {"/ad/ad.html", false, sellercentre::RenderNoticePage(shop.notice)},
+      {kLoginTarget, false, sellercentre::RenderLoginPage(hosts)},
+      {kLoginTarget, true, sellercentre::RenderSellerHomePage(hosts)},
+      {kRecommended, true, sellercentre::RenderRecommendedPage(shop, hosts)},
+      {kOnSale, true, sellercentre::RenderOnSalePage(shop, hosts, 1)},
+      {kOnSale + "?page=2", true, sellercentre::RenderOnSalePage(shop, hosts, 2)},
+      {kOnSale + "?page=3&Submit22=%C8%B7%B6%A8", true,
+       sellercentre::RenderOnSalePage(shop, hosts, 3)},
+      {kOnSale + "?page=9", true, sellercentre::RenderOnSalePage(shop, hosts, 3)},
+      {kOnSale + "?page=-1", true, sellercentre::RenderOnSalePage(shop, hosts, 1)},
   };
   httplib::Client client = server.Client();
   for (const auto& c : cases) {
@@ -138,7 +139,7 @@ TEST(SellerCentreServer, ServesTheSimulationsPagesOfTheCommandLinesShop) {
   }
   const auto download = client.Get("/data/Quorvane.rar");
   ASSERT_TRUE(download);
-  EXPECT_EQ(download->body, *sim::RenderUpdateDownload().source);
+  EXPECT_EQ(download->body, *sellercentre::RenderUpdateDownload().source);
 }
 
 TEST(SellerCentreServer, NoticeNamesTheMakersHomeAndTheEditionAsked) {

@@ -12,7 +12,7 @@
 // submit on a simulated page of twenty rows' check boxes; it reads and consumes the rows of
 // the plain reading.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sim::Page page = reference::RecommendedPage(20);
+  static const sellercentre::Page page = reference::RecommendedPage(20);
   const std::string markup(reinterpret_cast<const char*>(data), size);
   const auto program = fuzz::FreshProgram();
   program->Show(program->WorkingBrowser(), page);

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string source(reinterpret_cast<const char*>(data), size);
   const auto program = fuzz::FreshProgram();
-  sim::Page page;
+  sellercentre::Page page;
   page.markup = "<HTML></HTML>";
   page.source = source;
   program->Show(program->NoticePanel(), page);

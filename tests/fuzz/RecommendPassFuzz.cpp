@@ -28,7 +28,7 @@ void RunPass(reference::PageProgram& program, const std::string& markup) {
 // page of twenty rows' check boxes: once collecting every row, which must be the plain
 // reading's, and once with the title filter.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sim::Page page = reference::OnSalePage(20);
+  static const sellercentre::Page page = reference::OnSalePage(20);
   const std::string markup(reinterpret_cast<const char*>(data), size);
   const auto program = fuzz::FreshProgram();
   program->Show(program->WorkingBrowser(), page);

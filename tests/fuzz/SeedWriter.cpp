@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Pages.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Pages.h"
 #include "text/Gbk.h"
 
 // Writes the seed corpora of the fuzz targets, one directory a target, from the simulated
@@ -15,7 +15,7 @@ namespace {
 
 using text::Utf16ToGbk;
 
-std::string Source(const sim::Page& page) {
+std::string Source(const sellercentre::Page& page) {
   return page.source.value_or(page.markup);
 }
 
@@ -25,9 +25,9 @@ std::string Utf16Bytes(const std::u16string& text) {
 }
 
 std::map<std::string, std::vector<std::string>> Seeds() {
-  sim::NoticeValues current;
+  sellercentre::NoticeValues current;
   current.startPage = "http://selling.test/auction/goods/goods_on_sale.htm";
-  sim::NoticeValues bare;
+  sellercentre::NoticeValues bare;
   bare.edition.reset();
 
   const std::string onSale = reference::OnSalePage(3).markup;
@@ -37,7 +37,9 @@ std::map<std::string, std::vector<std::string>> Seeds() {
       {"remaining_time",
        {Utf16ToGbk(u"1天12时30分"), Utf16ToGbk(u" 1 天 12 时 30分"), Utf16ToGbk(u"1天12时30 分"),
         Utf16ToGbk(u"6天23时59分"), Utf16ToGbk(u"12时")}},
-      {"notice", {Source(sim::RenderNoticePage(current)), Source(sim::RenderNoticePage(bare))}},
+      {"notice",
+       {Source(sellercentre::RenderNoticePage(current)),
+        Source(sellercentre::RenderNoticePage(bare))}},
       {"cancel_pass", {recommended, reference::RecommendedPage(1).markup}},
       {"recommend_pass", {onSale, reference::OnSalePage(1).markup}},
       {"gbk",

@@ -6,17 +6,17 @@
 
 namespace reference {
 
-sim::Page OnePageSite::Load(const std::string& address) {
-  sim::Page shown = page;
+sellercentre::Page OnePageSite::Load(const std::string& address) {
+  sellercentre::Page shown = page;
   shown.address = address;
   return shown;
 }
 
-std::optional<std::string> OnePageSite::Click(sim::Page&, std::size_t) {
+std::optional<std::string> OnePageSite::Click(sellercentre::Page&, std::size_t) {
   return std::nullopt;
 }
 
-std::optional<std::string> OnePageSite::RunScript(sim::Page&, const std::string&) {
+std::optional<std::string> OnePageSite::RunScript(sellercentre::Page&, const std::string&) {
   return std::nullopt;
 }
 
@@ -26,7 +26,7 @@ PageProgram::PageProgram() {
   loop.AdvanceBy(1000);
 }
 
-void PageProgram::Show(sim::Browser& browser, sim::Page page) {
+void PageProgram::Show(sim::Browser& browser, sellercentre::Page page) {
   site.page = std::move(page);
   const std::size_t loads = browser.Loads().size();
   browser.Navigate(text::GbkToUtf16(showcase::HttpAddress(kHosts.SellingHost, "/page")));

@@ -21,7 +21,7 @@ namespace {
 // For each test text: a fresh program showing page (for the passes' page actions), the text,
 // and its plain reading between markers.
 void ForEachText(
-    const sim::Page& page, const RowMarkers& markers,
+    const sellercentre::Page& page, const RowMarkers& markers,
     const std::function<void(PageProgram&, const std::string&, const Reading&)>& check) {
   const testing_support::ScopedCurrentDirectory directory;  // for log.txt
   for (const NamedText& text : TestTexts()) {

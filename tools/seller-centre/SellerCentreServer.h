@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Sessions.h"
-#include "platform/sim/Page.h"
-#include "platform/sim/Shop.h"
+#include "sellercentre/Page.h"
+#include "sellercentre/Shop.h"
 #include "showcase/Hosts.h"
 
 // How the seller centre answers the lists' posts, and the host its pages name.
@@ -28,7 +28,7 @@ struct Serving {
 class SellerCentreServer {
  public:
   // password: GBK, as the login page's form posts it.
-  SellerCentreServer(sim::Shop shop, std::string password, Serving serving = {});
+  SellerCentreServer(sellercentre::Shop shop, std::string password, Serving serving = {});
 
   // Binds to port (0: any free port); gives the port, or -1 when it cannot be had.
   int Bind(int port);
@@ -55,5 +55,5 @@ class SellerCentreServer {
   Serving serving_;
   showcase::Hosts hosts_;
   std::mutex mutex_;  // guards shop_
-  sim::Shop shop_;
+  sellercentre::Shop shop_;
 };

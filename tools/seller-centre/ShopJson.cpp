@@ -4,9 +4,9 @@
 
 #include "Utf8.h"
 
-std::string ShopJson(const sim::Shop& shop) {
+std::string ShopJson(const sellercentre::Shop& shop) {
   nlohmann::json items = nlohmann::json::array();
-  for (const sim::ShopItem& item : shop.items) {
+  for (const sellercentre::ShopItem& item : shop.items) {
     items.push_back({{"id", item.id},
                      {"title", GbkToUtf8(item.title)},
                      {"promoted", item.promoted},

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/sim/Shop.h"
+#include "sellercentre/Shop.h"
 
 // The shop as JSON, for tests and for a look at what a cycle changed: its items (id, title,
 // promoted, remainingTime; text in UTF-8), the showcase slots in total and in use.
-std::string ShopJson(const sim::Shop& shop);
+std::string ShopJson(const sellercentre::Shop& shop);

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sim/Page.h"
+#include "sellercentre/Page.h"
 
 // Writes pages in the mark-up style that the page readers expect (capital tag names, bare
 // attribute values by markup::AttributeValueStandsBare, so the pages read as the program's own
 // serialiser writes them) and lists the elements that scripts and the document object model
 // reach, so the two never disagree.
-namespace sim {
+namespace sellercentre {
 
 struct MarkupAttribute {
   std::string_view name;
@@ -42,4 +42,4 @@ class MarkupWriter {
   std::vector<PageElement> elements_;
 };
 
-}  // namespace sim
+}  // namespace sellercentre

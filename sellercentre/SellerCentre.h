@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sim/Page.h"
-#include "platform/sim/Shop.h"
+#include "sellercentre/Page.h"
+#include "sellercentre/Shop.h"
 #include "showcase/Hosts.h"
 
-namespace sim {
+namespace sellercentre {
 
 // The seller centre and the maker's site over one shop: renders the pages at their addresses
 // and applies the page actions to the shop.
@@ -38,4 +38,4 @@ class SellerCentre : public Site {
   showcase::Hosts hosts_;
 };
 
-}  // namespace sim
+}  // namespace sellercentre

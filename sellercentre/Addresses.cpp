@@ -1,6 +1,6 @@
-#include "platform/sim/SellerCentreAddresses.h"
+#include "sellercentre/Addresses.h"
 
-namespace sim {
+namespace sellercentre {
 
 std::string LoginTargetAddress(const showcase::Hosts& hosts) {
   return showcase::HttpAddress(hosts.LoginHost, "/seller_admin.htm");
@@ -35,4 +35,4 @@ std::string UpdateAddress(const showcase::Hosts& hosts) {
   return showcase::HttpAddress(hosts.MakerHost, "/data/Quorvane.rar");
 }
 
-}  // namespace sim
+}  // namespace sellercentre

@@ -1,12 +1,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentreMarkup.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/MarkupWriter.h"
+#include "sellercentre/Pages.h"
 #include "text/Gbk.h"
 
-namespace sim {
+namespace sellercentre {
 namespace {
 
 using text::Utf16ToGbk;
@@ -42,4 +42,4 @@ Page RenderUpdateDownload() {
   return download;
 }
 
-}  // namespace sim
+}  // namespace sellercentre

@@ -1,11 +1,11 @@
-#include "platform/sim/SellerCentreMarkup.h"
+#include "sellercentre/MarkupWriter.h"
 
 #include "markup/LegacyAttributes.h"
 
 #include <algorithm>
 #include <iterator>
 
-namespace sim {
+namespace sellercentre {
 namespace {
 
 // GBK trail bytes are 0x40 and above, so these ASCII bytes never split a character.
@@ -109,4 +109,4 @@ Page MarkupWriter::Finish() {
   return page;
 }
 
-}  // namespace sim
+}  // namespace sellercentre

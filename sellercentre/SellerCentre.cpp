@@ -1,4 +1,4 @@
-#include "platform/sim/SellerCentre.h"
+#include "sellercentre/SellerCentre.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/PlatformError.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentreMarkup.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/MarkupWriter.h"
+#include "sellercentre/Pages.h"
 #include "text/Text.h"
 
-namespace sim {
+namespace sellercentre {
 namespace {
 
 // The failure text of a script the page cannot run; the program shows it as it stands.
@@ -161,4 +161,4 @@ std::string SellerCentre::UnrecommendTicked(const Page& page) {
   return page.address;
 }
 
-}  // namespace sim
+}  // namespace sellercentre

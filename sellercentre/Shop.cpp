@@ -1,8 +1,8 @@
-#include "platform/sim/Shop.h"
+#include "sellercentre/Shop.h"
 
 #include <algorithm>
 
-namespace sim {
+namespace sellercentre {
 namespace {
 
 ShopItem* FindItem(std::vector<ShopItem>& items, std::int64_t id) {
@@ -62,4 +62,4 @@ void Shop::Unrecommend(const std::vector<std::int64_t>& ids) {
   received.push_back(std::move(action));
 }
 
-}  // namespace sim
+}  // namespace sellercentre

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentreMarkup.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/MarkupWriter.h"
+#include "sellercentre/Pages.h"
 #include "text/Gbk.h"
 
-namespace sim {
+namespace sellercentre {
 namespace {
 
 using text::Utf16ToGbk;
@@ -109,4 +109,4 @@ Page RenderOnSalePage(const Shop& shop, const showcase::Hosts& hosts, std::int32
   return writer.Finish();
 }
 
-}  // namespace sim
+}  // namespace sellercentre

@@ -6,7 +6,7 @@
 #include "showcase/Hosts.h"
 
 // Addresses of the simulated seller centre and of the maker's site, as "http://host/path".
-namespace sim {
+namespace sellercentre {
 
 std::string LoginTargetAddress(const showcase::Hosts& hosts);
 // Page number page of the items-on-sale list.
@@ -21,4 +21,4 @@ std::string MakerHomeAddress(const showcase::Hosts& hosts);
 std::string NoticeAddress(const showcase::Hosts& hosts);
 std::string UpdateAddress(const showcase::Hosts& hosts);
 
-}  // namespace sim
+}  // namespace sellercentre

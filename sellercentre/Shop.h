@@ -8,7 +8,7 @@
 
 // The seller's shop behind the simulated seller centre: what its pages show and what their
 // actions change.
-namespace sim {
+namespace sellercentre {
 
 struct ShopItem {
   std::int64_t id = 0;
@@ -63,4 +63,4 @@ struct Shop {
   void Unrecommend(const std::vector<std::int64_t>& ids);
 };
 
-}  // namespace sim
+}  // namespace sellercentre

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/sim/Page.h"
-#include "platform/sim/Shop.h"
+#include "sellercentre/Page.h"
+#include "sellercentre/Shop.h"
 #include "showcase/Hosts.h"
 
 // The pages of the simulated seller centre and of the maker's site, rendered from the shop.
 // The address of the returned page is left for the caller to set.
-namespace sim {
+namespace sellercentre {
 
 // The seller's own page at the login target, which lists "出售中的宝贝".
 Page RenderSellerHomePage(const showcase::Hosts& hosts);
@@ -25,4 +25,4 @@ Page RenderMakerHomePage(const showcase::Hosts& hosts);
 Page RenderNoticePage(const NoticeValues& notice);
 Page RenderUpdateDownload();
 
-}  // namespace sim
+}  // namespace sellercentre

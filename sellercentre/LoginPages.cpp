@@ -1,9 +1,9 @@
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentreMarkup.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/MarkupWriter.h"
+#include "sellercentre/Pages.h"
 #include "text/Gbk.h"
 
-namespace sim {
+namespace sellercentre {
 
 using text::Utf16ToGbk;
 
@@ -33,4 +33,4 @@ Page RenderLoginPage(const showcase::Hosts& hosts, std::string_view refusal) {
   return page.Finish();
 }
 
-}  // namespace sim
+}  // namespace sellercentre
