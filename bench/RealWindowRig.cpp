@@ -16,7 +16,9 @@ namespace {
 
 constexpr const char* kGbkPage = "text/html; charset=gbk";
 
-showcase::Hosts HostsOf(const LocalSite& site) {
+// The program's or the site model's hosts: every one the local site's.
+template <class Hosts>
+Hosts HostsOf(const LocalSite& site) {
   const std::string host = site.Address("").substr(std::string_view("http://").size());
   return {host, host, host};
 }
@@ -32,8 +34,10 @@ void WaitFor(const std::function<bool()>& done, const char* what) {
 }  // namespace
 
 RealWindowRig::RealWindowRig()
-    : qt(cacheDirectory.path()), services(qt.Services()), form(services, HostsOf(site)) {
-  const showcase::Hosts hosts = HostsOf(site);
+    : qt(cacheDirectory.path()),
+      services(qt.Services()),
+      form(services, HostsOf<showcase::Hosts>(site)) {
+  const sellercentre::Hosts hosts = HostsOf<sellercentre::Hosts>(site);
   site.Page(PathOf(sellercentre::MakerHomeAddress(hosts)),
             sellercentre::RenderMakerHomePage(hosts).markup, kGbkPage);
   site.Page(PathOf(sellercentre::NoticeAddress(hosts)),
@@ -54,10 +58,10 @@ RealWindowRig::RealWindowRig()
 }
 
 void RealWindowRig::Serve(std::string markup) {
-  const showcase::Hosts hosts = HostsOf(site);
+  const auto hosts = HostsOf<showcase::Hosts>(site);
   // The page's forms and links lead here, not to the hosts it was rendered for.
   for (const std::string& host :
-       {reference::kHosts.MakerHost, reference::kHosts.LoginHost, reference::kHosts.SellingHost}) {
+       {reference::kSiteHosts.maker, reference::kSiteHosts.login, reference::kSiteHosts.selling}) {
     const std::string from = "http://" + host + "/";
     for (std::size_t at = markup.find(from); at != std::string::npos; at = markup.find(from, at)) {
       markup.replace(at, from.size(), site.Address("/"));
@@ -72,7 +76,8 @@ void RealWindowRig::Serve(std::string markup) {
 }
 
 double RealWindowRig::LoadList() {
-  const QUrl address(QString::fromStdString(showcase::OnSaleListAddress(HostsOf(site))));
+  const QUrl address(
+      QString::fromStdString(showcase::OnSaleListAddress(HostsOf<showcase::Hosts>(site))));
   bool finished = false;
   const auto connection = QObject::connect(&View(), &QWebView::loadFinished,
                                            [&] { finished = View().url() == address; });
@@ -86,8 +91,9 @@ double RealWindowRig::LoadList() {
 }
 
 void RealWindowRig::CompleteDocument() {
-  form.WebBrowser1DocumentComplete(form.WebBrowser1->Application(),
-                                   text::GbkToUtf16(showcase::OnSaleListAddress(HostsOf(site))));
+  form.WebBrowser1DocumentComplete(
+      form.WebBrowser1->Application(),
+      text::GbkToUtf16(showcase::OnSaleListAddress(HostsOf<showcase::Hosts>(site))));
 }
 
 QWebFrame& RealWindowRig::Frame() const {

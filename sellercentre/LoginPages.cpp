@@ -7,17 +7,17 @@ namespace sellercentre {
 
 using text::Utf16ToGbk;
 
-Page RenderSellerHomePage(const showcase::Hosts& hosts) {
+Page RenderSellerHomePage(const Hosts& hosts) {
   MarkupWriter page(Utf16ToGbk(u"卖家中心"));
   page.Open("DIV", {{"class", "menu"}});
-  page.Element("A", {{"href", showcase::OnSaleListAddress(hosts)}}, Utf16ToGbk(u"出售中的宝贝"));
+  page.Element("A", {{"href", OnSaleListAddress(hosts)}}, Utf16ToGbk(u"出售中的宝贝"));
   page.Text(" ");
-  page.Element("A", {{"href", showcase::RecommendedListAddress(hosts)}}, Utf16ToGbk(u"橱窗推荐"));
+  page.Element("A", {{"href", RecommendedListAddress(hosts)}}, Utf16ToGbk(u"橱窗推荐"));
   page.Close("DIV");
   return page.Finish();
 }
 
-Page RenderLoginPage(const showcase::Hosts& hosts, std::string_view refusal) {
+Page RenderLoginPage(const Hosts& hosts, std::string_view refusal) {
   MarkupWriter page(Utf16ToGbk(u"登录"));
   if (!refusal.empty()) page.Element("P", {{"class", "error"}}, refusal);
   page.Open("FORM", {{"id", "J_Login"},

@@ -21,7 +21,7 @@ void WriteTaggedValue(MarkupWriter& page, std::string_view name,
 
 }  // namespace
 
-Page RenderMakerHomePage(const showcase::Hosts& hosts) {
+Page RenderMakerHomePage(const Hosts& hosts) {
   MarkupWriter page("Quorvane");
   page.Element("H1", {}, "Quorvane");
   page.Element("A", {{"href", UpdateAddress(hosts)}}, Utf16ToGbk(u"下载最新版本"));

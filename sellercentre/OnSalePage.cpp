@@ -10,12 +10,11 @@ namespace {
 
 using text::Utf16ToGbk;
 
-std::string PageScript(const Shop& shop, const showcase::Hosts& hosts) {
+std::string PageScript(const Shop& shop, const Hosts& hosts) {
   std::string script;
   if (shop.onSaleMarkers.maxPage)
     script += "var max_page=" + std::to_string(shop.PageCount()) + ";\n";
-  script += "function gotoPage(n){location.href=\"" + showcase::OnSaleListAddress(hosts) +
-            "?page=\"+n;}\n";
+  script += "function gotoPage(n){location.href=\"" + OnSaleListAddress(hosts) + "?page=\"+n;}\n";
   script +=
       "function doPromoted(){document.itemForm.event_submit_do_promoted.value=\"anything\";"
       "document.itemForm.submit();}\n";
@@ -31,7 +30,7 @@ void WriteSlotCounts(MarkupWriter& page, const Shop& shop) {
   page.Close("DIV");
 }
 
-void WriteRow(MarkupWriter& page, const ShopItem& item, const showcase::Hosts& hosts) {
+void WriteRow(MarkupWriter& page, const ShopItem& item, const Hosts& hosts) {
   const std::string id = std::to_string(item.id);
   page.Open("TR", {{"class", "goods-sid"}});
   page.Open("TD");
@@ -63,11 +62,11 @@ void WriteButtons(MarkupWriter& page, const Shop& shop) {
   }
 }
 
-void WritePagingForm(MarkupWriter& page, const Shop& shop, const showcase::Hosts& hosts,
+void WritePagingForm(MarkupWriter& page, const Shop& shop, const Hosts& hosts,
                      std::int32_t number) {
   page.Open("FORM", {{"id", "pageForm"},
                      {"name", "pageForm"},
-                     {"action", showcase::OnSaleListAddress(hosts)},
+                     {"action", OnSaleListAddress(hosts)},
                      {"method", "get"}});
   page.Text(Utf16ToGbk(u"共") + std::to_string(shop.PageCount()) + Utf16ToGbk(u"页 第"));
   if (shop.onSaleMarkers.pagingField) {
@@ -86,12 +85,12 @@ void WritePagingForm(MarkupWriter& page, const Shop& shop, const showcase::Hosts
 
 }  // namespace
 
-Page RenderOnSalePage(const Shop& shop, const showcase::Hosts& hosts, std::int32_t page) {
+Page RenderOnSalePage(const Shop& shop, const Hosts& hosts, std::int32_t page) {
   MarkupWriter writer(Utf16ToGbk(u"出售中的宝贝"), PageScript(shop, hosts));
   if (shop.onSaleMarkers.slotCounts) WriteSlotCounts(writer, shop);
   writer.Open("FORM", {{"id", "itemForm"},
                        {"name", "itemForm"},
-                       {"action", showcase::OnSaleListAddress(hosts)},
+                       {"action", OnSaleListAddress(hosts)},
                        {"method", "post"}});
   writer.Open("INPUT",
               {{"type", "hidden"}, {"name", "action"}, {"value", "goods/goods_item_action"}});

@@ -25,10 +25,10 @@ constexpr std::string_view kListFormFields[] = {
     "orderType",     "auctionType", "auctionStatus",
     "recommendType", "catId"};
 
-void WriteSearchForm(MarkupWriter& page, const showcase::Hosts& hosts) {
+void WriteSearchForm(MarkupWriter& page, const Hosts& hosts) {
   page.Open("FORM", {{"id", "SearchForm"},
                      {"name", "SearchForm"},
-                     {"action", showcase::RecommendedListAddress(hosts)},
+                     {"action", RecommendedListAddress(hosts)},
                      {"method", "get"}});
   for (const std::string_view field : kSearchFields) {
     page.Open("INPUT", {{"id", std::string(field)}, {"name", std::string(field)}, {"size", "10"}});
@@ -38,7 +38,7 @@ void WriteSearchForm(MarkupWriter& page, const showcase::Hosts& hosts) {
   page.Text("\n");
 }
 
-void WriteRow(MarkupWriter& page, const ShopItem& item, const showcase::Hosts& hosts) {
+void WriteRow(MarkupWriter& page, const ShopItem& item, const Hosts& hosts) {
   const std::string id = std::to_string(item.id);
   page.Open("TR", {{"class", "data-bd"}});
   page.Open("TD", {{"class", "pic"}});
@@ -62,12 +62,12 @@ void WriteRow(MarkupWriter& page, const ShopItem& item, const showcase::Hosts& h
 
 }  // namespace
 
-Page RenderRecommendedPage(const Shop& shop, const showcase::Hosts& hosts) {
+Page RenderRecommendedPage(const Shop& shop, const Hosts& hosts) {
   MarkupWriter page(Utf16ToGbk(u"橱窗推荐宝贝"), std::string(kSubmitAction));
   WriteSearchForm(page, hosts);
   page.Open("FORM", {{"id", "ListForm"},
                      {"name", "ListForm"},
-                     {"action", showcase::RecommendedListAddress(hosts)},
+                     {"action", RecommendedListAddress(hosts)},
                      {"method", "post"}});
   for (const std::string_view field : kListFormFields) {
     page.Open("INPUT", {{"type", "hidden"}, {"name", std::string(field)}, {"value", ""}});

@@ -85,8 +85,7 @@ Page RenderNotFoundPage() {
 
 }  // namespace
 
-SellerCentre::SellerCentre(Shop& shop, showcase::Hosts hosts)
-    : shop_(shop), hosts_(std::move(hosts)) {}
+SellerCentre::SellerCentre(Shop& shop, Hosts hosts) : shop_(shop), hosts_(std::move(hosts)) {}
 
 Page SellerCentre::Load(const std::string& address) {
   const std::size_t queryAt = address.find('?');
@@ -99,15 +98,15 @@ Page SellerCentre::Load(const std::string& address) {
 
 Page SellerCentre::Render(const std::string& base, std::string_view query) const {
   const bool loginTarget = base == LoginTargetAddress(hosts_);
-  const bool recommendedList = base == showcase::RecommendedListAddress(hosts_);
-  const bool onSaleList = base == showcase::OnSaleListAddress(hosts_);
+  const bool recommendedList = base == RecommendedListAddress(hosts_);
+  const bool onSaleList = base == OnSaleListAddress(hosts_);
   if ((loginTarget || recommendedList || onSaleList) && !shop_.loggedIn) {
     return RenderLoginPage(hosts_);
   }
   if (loginTarget) return RenderSellerHomePage(hosts_);
   if (recommendedList) return RenderRecommendedPage(shop_, hosts_);
   if (onSaleList) return RenderOnSalePage(shop_, hosts_, shop_.ClampPage(RequestedPage(query)));
-  if (base == MakerHomeAddress(hosts_) || base == showcase::HttpAddress(hosts_.MakerHost, "")) {
+  if (base == MakerHomeAddress(hosts_) || base == MakerHostAddress(hosts_)) {
     return RenderMakerHomePage(hosts_);
   }
   if (base == NoticeAddress(hosts_)) return RenderNoticePage(shop_.notice);
@@ -139,7 +138,7 @@ std::optional<std::string> SellerCentre::RunScript(Page& page, const std::string
 // The third BUTTON of an items-on-sale page.
 bool SellerCentre::IsRecommendButton(const Page& page, std::size_t index) const {
   const auto isButton = [](const PageElement& element) { return element.tag == "BUTTON"; };
-  return WithoutQuery(page.address) == showcase::OnSaleListAddress(hosts_) &&
+  return WithoutQuery(page.address) == OnSaleListAddress(hosts_) &&
          isButton(page.elements[index]) &&
          std::ranges::count_if(page.elements.begin(), page.elements.begin() + index, isButton) == 2;
 }
@@ -148,7 +147,7 @@ bool SellerCentre::IsRecommendButton(const Page& page, std::size_t index) const 
 std::string SellerCentre::PagingFormTarget(const Page& page) const {
   const PageElement* field = FindElement(page, "pageNO");
   const auto number = field ? ParseNumber<std::int32_t>(field->value) : std::nullopt;
-  return number ? OnSalePageAddress(hosts_, *number) : showcase::OnSaleListAddress(hosts_);
+  return number ? OnSalePageAddress(hosts_, *number) : OnSaleListAddress(hosts_);
 }
 
 std::string SellerCentre::RecommendTicked(const Page& page) {

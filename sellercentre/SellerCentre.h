@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "sellercentre/Addresses.h"
 #include "sellercentre/Page.h"
 #include "sellercentre/Shop.h"
-#include "showcase/Hosts.h"
 
 namespace sellercentre {
 
@@ -21,7 +21,7 @@ class SellerCentre : public Site {
       "document.ListForm.event_submit_do_unrecommend.value=\"anything\";"
       "document.ListForm.submit();";
 
-  SellerCentre(Shop& shop, showcase::Hosts hosts);
+  SellerCentre(Shop& shop, Hosts hosts);
 
   Page Load(const std::string& address) override;
   std::optional<std::string> Click(Page& page, std::size_t index) override;
@@ -35,7 +35,7 @@ class SellerCentre : public Site {
   std::string UnrecommendTicked(const Page& page);
 
   Shop& shop_;
-  showcase::Hosts hosts_;
+  Hosts hosts_;
 };
 
 }  // namespace sellercentre

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The seller's shop behind the simulated seller centre: what its pages show and what their
@@ -26,10 +27,13 @@ struct ShopAction {
   friend bool operator==(const ShopAction&, const ShopAction&) = default;
 };
 
+// The edition the maker's notice announces unless told otherwise.
+inline constexpr std::string_view kNoticeEdition = "V1.01";
+
 // The tagged values of the maker's notice; an absent value is left out of the notice.
 struct NoticeValues {
-  std::optional<std::string> startPage;          // url2
-  std::optional<std::string> edition = "V1.01";  // edition3
+  std::optional<std::string> startPage;                              // url2
+  std::optional<std::string> edition = std::string(kNoticeEdition);  // edition3
 };
 
 // Markers of the items-on-sale page that a test can leave out, as a changed site would.

@@ -30,7 +30,7 @@ const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 
 std::string PageAddress(std::int32_t page) {
-  return sellercentre::OnSalePageAddress(ShopCycle::kHosts, page);
+  return sellercentre::OnSalePageAddress(ShopCycle::kSiteHosts, page);
 }
 
 // items on pages of rowsPerPage rows; item 1 is recommended and stays so, which lets the

@@ -21,7 +21,7 @@ using testing::Not;
 
 using Kind = sellercentre::ShopAction::Kind;
 
-const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kHosts);
+const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kSiteHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 

@@ -16,7 +16,7 @@ namespace {
 
 using text::Utf16ToGbk;
 
-const showcase::Hosts kHosts{"maker.test", "login.test", "sell.test"};
+const Hosts kHosts{"maker.test", "login.test", "sell.test"};
 const std::string kOnSale = "http://sell.test/auction/goods/goods_on_sale.htm";
 const std::string kRecommended = "http://sell.test/auction/goods/goods_recommend_item.htm";
 

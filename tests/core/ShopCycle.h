@@ -63,6 +63,8 @@ std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>&
 class ShopCycle {
  public:
   static inline const showcase::Hosts kHosts{"maker.test", "login.test", "selling.test"};
+  // The same hosts, written for the site model.
+  static inline const sellercentre::Hosts kSiteHosts{"maker.test", "login.test", "selling.test"};
   // Long enough for any walk the tests build, well short of a cycle period.
   static constexpr std::int64_t kSettleMs = 20000;
 
@@ -98,7 +100,7 @@ class ShopCycle {
   sellercentre::Shop shop;
   sim::Loop loop;
   sim::Clock clock{loop};
-  sellercentre::SellerCentre sellerCentre{shop, kHosts};
+  sellercentre::SellerCentre sellerCentre{shop, kSiteHosts};
   EditedSite site{sellerCentre};
   sim::UrlCache cache;
   sim::Desktop desktop{loop, site, cache};

@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kHosts);
+const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kSiteHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
 // A shop whose one recommended item is fresh, so that the cycle reaches the items-on-sale list.

@@ -33,7 +33,7 @@ bool Holds(const std::string& gbk, std::u16string_view marker) {
 }
 
 // The shop that the server builds from these arguments, as the simulation holds it.
-sellercentre::Shop ShopOf(std::vector<std::string> arguments, const showcase::Hosts& hosts) {
+sellercentre::Shop ShopOf(std::vector<std::string> arguments, const sellercentre::Hosts& hosts) {
   CLI::App app;
   ServerOptions options;
   AddOptions(app, options);
@@ -46,7 +46,7 @@ sellercentre::Shop ShopOf(std::vector<std::string> arguments, const showcase::Ho
   return shop;
 }
 
-showcase::Hosts HostsOf(const ServerProcess& server) {
+sellercentre::Hosts HostsOf(const ServerProcess& server) {
   return {server.Host(), server.Host(), server.Host()};
 }
 
@@ -107,7 +107,7 @@ TEST(SellerCentreServer, ServesTheSimulationsPagesOfTheCommandLinesShop) {
       "--items",    "7",   "--slots",     "4",           "--rows-per-page", "3",
       "--promoted", "2,5", "--remaining", "2=6天0时0分", "--edition",       "V1.02"};
   ServerProcess server(arguments);
-  const showcase::Hosts hosts = HostsOf(server);
+  const sellercentre::Hosts hosts = HostsOf(server);
   const sellercentre::Shop shop = ShopOf(arguments, hosts);
   const std::string session = server.SessionCookie();
 

@@ -50,7 +50,7 @@ class RootMarkupDifferentialTest : public testing::Test {
 };
 
 TEST_F(RootMarkupDifferentialTest, TheSellerCentresPagesReadAsTheReferenceFromTheEngine) {
-  const showcase::Hosts& hosts = reference::kHosts;
+  const sellercentre::Hosts& hosts = reference::kSiteHosts;
   const struct {
     const char* name;
     sellercentre::Page page;

@@ -53,13 +53,13 @@ const RowMarkers& OnSaleRowMarkers() {
 }
 
 sellercentre::Page OnSalePage(int rows) {
-  return sellercentre::RenderOnSalePage(ShopOf(rows), kHosts, 1);
+  return sellercentre::RenderOnSalePage(ShopOf(rows), kSiteHosts, 1);
 }
 
 sellercentre::Page RecommendedPage(int rows) {
   sellercentre::Shop shop = ShopOf(rows);
   for (sellercentre::ShopItem& item : shop.items) item.promoted = true;
-  return sellercentre::RenderRecommendedPage(shop, kHosts);
+  return sellercentre::RenderRecommendedPage(shop, kSiteHosts);
 }
 
 sellercentre::Page RealSize(sellercentre::Page page, std::string_view rowMarker) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sellercentre/Addresses.h"
 #include "sellercentre/Page.h"
 #include "showcase/Hosts.h"
 
@@ -22,6 +23,8 @@ const RowMarkers& RecommendedRowMarkers();
 const RowMarkers& OnSaleRowMarkers();
 
 inline const showcase::Hosts kHosts{"maker.test", "login.test", "selling.test"};
+// The same hosts, written for the site model.
+inline const sellercentre::Hosts kSiteHosts{"maker.test", "login.test", "selling.test"};
 
 // The simulated seller centre's items-on-sale page listing items 1 to rows on one page; every
 // third item is recommended already, and every slot but a few is used.

@@ -124,18 +124,18 @@ void SellerCentreServer::Route() {
   const std::string loginTarget = PathPattern(sellercentre::LoginTargetAddress(hosts_));
   http_.Get(loginTarget, [this](const Request& r, Response& s) { ServeLoginTarget(r, s); });
   http_.Post(loginTarget, [this](const Request& r, Response& s) { LogIn(r, s); });
-  const std::string recommended = PathPattern(showcase::RecommendedListAddress(hosts_));
+  const std::string recommended = PathPattern(sellercentre::RecommendedListAddress(hosts_));
   http_.Get(recommended, [this](const Request& r, Response& s) { ServeRecommendedList(r, s); });
   http_.Post(
       recommended, [this](const Request& r, Response& s, const httplib::ContentReader& read) {
-        ApplyListPost(WithFormFields(r, read), s, showcase::RecommendedListAddress(hosts_),
+        ApplyListPost(WithFormFields(r, read), s, sellercentre::RecommendedListAddress(hosts_),
                       "event_submit_do_unrecommend",
                       [this](const std::vector<std::int64_t>& ids) { shop_.Unrecommend(ids); });
       });
-  const std::string onSale = PathPattern(showcase::OnSaleListAddress(hosts_));
+  const std::string onSale = PathPattern(sellercentre::OnSaleListAddress(hosts_));
   http_.Get(onSale, [this](const Request& r, Response& s) { ServeOnSaleList(r, s); });
   http_.Post(onSale, [this](const Request& r, Response& s, const httplib::ContentReader& read) {
-    ApplyListPost(WithFormFields(r, read), s, showcase::OnSaleListAddress(hosts_),
+    ApplyListPost(WithFormFields(r, read), s, sellercentre::OnSaleListAddress(hosts_),
                   "event_submit_do_promoted",
                   [this](const std::vector<std::int64_t>& ids) { shop_.Recommend(ids); });
   });

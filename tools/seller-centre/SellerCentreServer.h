@@ -7,9 +7,9 @@
 #include <string>
 
 #include "Sessions.h"
+#include "sellercentre/Addresses.h"
 #include "sellercentre/Page.h"
 #include "sellercentre/Shop.h"
-#include "showcase/Hosts.h"
 
 // How the seller centre answers the lists' posts, and the host its pages name.
 struct Serving {
@@ -53,7 +53,7 @@ class SellerCentreServer {
   Sessions sessions_;
   std::string password_;
   Serving serving_;
-  showcase::Hosts hosts_;
+  sellercentre::Hosts hosts_;
   std::mutex mutex_;  // guards shop_
   sellercentre::Shop shop_;
 };
