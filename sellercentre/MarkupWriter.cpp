@@ -1,5 +1,6 @@
 #include "sellercentre/MarkupWriter.h"
 
+#include "markup/Escape.h"
 #include "markup/LegacyAttributes.h"
 
 #include <algorithm>
@@ -7,32 +8,6 @@
 
 namespace sellercentre {
 namespace {
-
-// GBK trail bytes are 0x40 and above, so these ASCII bytes never split a character.
-std::string Escape(std::string_view text, std::string_view special) {
-  std::string escaped;
-  for (const char c : text) {
-    if (special.find(c) == std::string_view::npos) {
-      escaped += c;
-      continue;
-    }
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      default:
-        escaped += "&quot;";
-        break;
-    }
-  }
-  return escaped;
-}
 
 bool IsScriptReachable(std::string_view tag) {
   return tag == "INPUT" || tag == "BUTTON" || tag == "FORM";
@@ -61,7 +36,9 @@ void MarkupWriter::Open(std::string_view tag, std::initializer_list<MarkupAttrib
     if (markup::AttributeValueStandsBare(attribute.name, attribute.value)) {
       markup_ += attribute.value;
     } else {
-      markup_ += '"' + Escape(attribute.value, "&\"") + '"';
+      markup_ += '"';
+      markup::AppendEscapedAttributeValue(markup_, std::string_view(attribute.value));
+      markup_ += '"';
     }
     if (attribute.name == "id") element.id = attribute.value;
     if (attribute.name == "name") element.name = attribute.value;
@@ -85,7 +62,7 @@ void MarkupWriter::Element(std::string_view tag, std::initializer_list<MarkupAtt
 }
 
 void MarkupWriter::Text(std::string_view text) {
-  markup_ += Escape(text, "&<>");
+  markup::AppendEscapedText(markup_, text);
 }
 
 void MarkupWriter::Comment(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "markup/Escape.h"
 #include "markup/LegacyAttributes.h"
 #include "platform/qt/LegacyElements.h"
 
@@ -316,15 +317,7 @@ class Rewriter {
       return;
     }
     out += u'"';
-    for (const char16_t unit : value) {
-      if (unit == u'&') {
-        out += u"&amp;";
-      } else if (unit == u'"') {
-        out += u"&quot;";
-      } else {
-        out += unit;
-      }
-    }
+    markup::AppendEscapedAttributeValue(out, value);
     out += u'"';
   }
 
