@@ -27,13 +27,13 @@ class LoadedPage {
   // handler reads the page reads times.
   void Measure(benchmark::State& state, int reads,
                const std::function<void(showcase::RunState&)>& arm) {
-    sim::Browser& browser = program.WorkingBrowser();
+    platform::sim::Browser& browser = program.WorkingBrowser();
     const auto document = browser.CurrentDocument();
     std::chrono::duration<double> handlerTotal{0};
     std::chrono::duration<double> readTotal{0};
     for (auto _ : state) {
       arm(program.form.run);
-      program.desktop.Find<sim::Memo>("Memo1").Clear();
+      program.desktop.Find<platform::sim::Memo>("Memo1").Clear();
       const auto start = Clock::now();
       for (int i = 0; i < reads; ++i) benchmark::DoNotOptimize(document->RootOuterHtml());
       const auto read = Clock::now();

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace sim {
+namespace platform::sim {
 class PageIndex;
 }
 
@@ -31,8 +31,8 @@ struct Page {
   std::optional<std::string> source;  // saved source bytes; the mark-up when not given
   std::vector<PageElement> elements;
   int frameCount = 0;  // frames whose documents complete before the top-level one
-  // The simulated document's look-ups, kept with the page (see sim::IndexOf).
-  mutable std::shared_ptr<const sim::PageIndex> index;
+  // The simulated document's look-ups, kept with the page (see platform::sim::IndexOf).
+  mutable std::shared_ptr<const platform::sim::PageIndex> index;
 };
 
 // The far side of the simulated browser: renders addresses and applies page actions.

@@ -5,7 +5,7 @@
 #include "platform/sim/Markup.h"
 #include "text/Gbk.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 constexpr std::string_view kScriptScheme = "javascript:";
@@ -102,4 +102,4 @@ void Browser::FollowPage(const std::optional<std::string>& address) {
   if (address) StartLoad(*address);
 }
 
-}  // namespace sim
+}  // namespace platform::sim

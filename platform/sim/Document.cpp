@@ -6,7 +6,7 @@
 #include "platform/sim/Markup.h"
 #include "text/Gbk.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 std::string_view RequireRootInner(const Page& page) {
@@ -73,4 +73,4 @@ std::unique_ptr<platform::Element> Document::ElementAt(std::optional<std::size_t
   return std::make_unique<Element>(browser_, page_, *position);
 }
 
-}  // namespace sim
+}  // namespace platform::sim

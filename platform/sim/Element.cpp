@@ -5,7 +5,7 @@
 #include "platform/sim/Markup.h"
 #include "text/Gbk.h"
 
-namespace sim {
+namespace platform::sim {
 
 Element::Element(Browser& browser, std::shared_ptr<Page> page, std::size_t position)
     : browser_(browser), page_(std::move(page)), position_(position) {}
@@ -47,4 +47,4 @@ std::vector<std::string> Element::Keys() const {
   return keys;
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -8,7 +8,7 @@
 
 #include "sellercentre/Page.h"
 
-namespace sim {
+namespace platform::sim {
 
 // Positions of a page's elements by tag, by id and by name or id, and each element's number
 // among those of its tag: what the document's look-ups and the failure plan's keys ask for,
@@ -39,4 +39,4 @@ class PageIndex {
 // The page's index, read from its elements when first asked for or when they were replaced.
 const PageIndex& IndexOf(const sellercentre::Page& page);
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -14,7 +14,7 @@ using cycletest::kMinute;
 using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -137,7 +137,7 @@ TEST(CancelPass, AFallbackThatFailsTooEndsTheHandlerWithoutItsReport) {
   cycle.RunCycle();
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_THAT(cycle.Requests(Kind::Unrecommend), IsEmpty());
   EXPECT_THAT(cycle.Browser().Loads(), testing::Not(testing::Contains(kOnSaleList)));
   EXPECT_TRUE(cycle.form.run.RecommendedPagePending);
@@ -157,7 +157,7 @@ TEST(CancelPass, AnUnwritableLogFileStopsThePassInsideTheQualifyingRow) {
   EXPECT_THAT(cycle.Pane(),
               ElementsAre(u"：用户登录成功！", u"：取消推荐", u"：取消推荐商品:item 1"));
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_EQ(cycle.form.run.CancelIndex, 0);
   EXPECT_NE(cycle.form.run.RecommendedHtml.find("<TR class=data-bd>"), std::string::npos);
   EXPECT_FALSE(cycle.form.run.OnSalePagePending);
@@ -172,7 +172,7 @@ TEST(CancelPass, ATickDuringItsReportRestartsTheCycleAndThePassEndsOnWhatItFinds
   cycle.PressAndLogIn();
   const std::int64_t tickAt = cycle.loop.Now() + 3 * kMinute;
   std::vector<bool> onSalePendingDuringBox;
-  cycle.dialogs.whileOpen = [&](const sim::Dialogs::Box&) {
+  cycle.dialogs.whileOpen = [&](const platform::sim::Dialogs::Box&) {
     onSalePendingDuringBox.push_back(cycle.form.run.OnSalePagePending);
     cycle.loop.AdvanceBy(tickAt - cycle.loop.Now());
   };

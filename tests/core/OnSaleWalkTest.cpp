@@ -17,14 +17,14 @@ using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ReplaceInMarkup;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
 using Kind = sellercentre::ShopAction::Kind;
-using BoxKind = sim::Dialogs::Box::Kind;
+using BoxKind = platform::sim::Dialogs::Box::Kind;
 
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
@@ -98,7 +98,7 @@ TEST(OnSaleWalk, WalksDownFromTheLastPageWithSlotsToSpare) {
   EXPECT_THAT(NumberedPageLoads(cycle),
               ElementsAre(PageAddress(3), PageAddress(2), PageAddress(1), PageAddress(1)));
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3, 4, 5, 6));
-  EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), "3");
+  EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), "3");
 }
 
 TEST(OnSaleWalk, CountsThatLeaveNoFreeSlotEndTheWalkOnTheFirstPage) {
@@ -254,7 +254,7 @@ TEST(OnSaleWalk, TheFirstPageSeedsTheWalkFromItsLastPageNumber) {
     const std::vector<std::string> loads = NumberedPageLoads(cycle);
     ASSERT_FALSE(loads.empty());
     EXPECT_EQ(loads.front(), PageAddress(c.firstJump));
-    EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), c.pageBoxAfter);
+    EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), c.pageBoxAfter);
     // No page below 1 is ever asked for.
     EXPECT_THAT(loads, Not(Contains(testing::HasSubstr("page=0"))));
     EXPECT_THAT(loads, Not(Contains(testing::HasSubstr("page=-"))));
@@ -280,7 +280,7 @@ TEST(OnSaleWalk, ALastPageNumberThatDoesNotReadLeavesTheJumpPending) {
   EXPECT_FALSE(cycle.form.run.FirstOnSalePage);
   EXPECT_TRUE(cycle.form.run.PageJumpPending);
   EXPECT_EQ(cycle.form.run.CurrentPage, 2);
-  EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), "2");
+  EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), "2");
 }
 
 TEST(OnSaleWalk, WithoutAPagingFieldEveryJumpGoesThroughThePageScript) {
@@ -302,9 +302,10 @@ TEST(OnSaleWalk, APageThatLoadsDuringTheFirstJumpReportIsJumpedFromAgain) {
   Stock(cycle.shop, 6, 2, 20);
   cycle.shop.onSaleMarkers.pagingField = false;
   std::vector<bool> jumpPendingDuringBox;
-  cycle.dialogs.whileOpen = [&](const sim::Dialogs::Box&) {
+  cycle.dialogs.whileOpen = [&](const platform::sim::Dialogs::Box&) {
     jumpPendingDuringBox.push_back(cycle.form.run.PageJumpPending);
-    if (jumpPendingDuringBox.size() == 1) cycle.loop.AdvanceBy(sim::Browser::kDefaultLatencyMs);
+    if (jumpPendingDuringBox.size() == 1)
+      cycle.loop.AdvanceBy(platform::sim::Browser::kDefaultLatencyMs);
   };
 
   cycle.RunCycle();
@@ -340,14 +341,14 @@ TEST(OnSaleWalk, AJumpWhoseScriptFailsTooEndsWithTheFailureAlone) {
     // Up to the end of the handler whose jump failed.
     cycle.loop.RunUntil(
         [&] {
-          return std::ranges::any_of(cycle.dialogs.Boxes(), [](const sim::Dialogs::Box& box) {
-            return box.kind == BoxKind::Error;
-          });
+          return std::ranges::any_of(
+              cycle.dialogs.Boxes(),
+              [](const platform::sim::Dialogs::Box& box) { return box.kind == BoxKind::Error; });
         },
         kMinute);
 
     std::vector<std::string> boxes;
-    for (const sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
+    for (const platform::sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
       boxes.push_back(box.kind == BoxKind::Error ? "" : box.text);
     }
     EXPECT_EQ(boxes, c.boxes);

@@ -14,7 +14,7 @@ namespace {
 using cycletest::Item;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
@@ -112,7 +112,7 @@ TEST(PageFlow, AReadThatFailsLeavesTheBlocksPageTextEmpty) {
 
     EXPECT_EQ(cycle.form.run.*c.text, "");
     ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+    EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   }
 }
 

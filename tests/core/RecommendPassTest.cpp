@@ -13,7 +13,7 @@ using cycletest::Item;
 using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -96,8 +96,8 @@ TEST(RecommendPass, TheKeywordFilterDecidesWhichRowsAreCollected) {
                         Item(3, u"Red Shoe Lace"), Item(4, u"Blue Hat"), Item(5, u"Red Hat")};
     cycle.shop.items.push_back({6, "Red " + tooLong, false, ""});
     cycle.shop.items.push_back({7, "Red " + readable, false, ""});
-    cycle.desktop.Find<sim::CheckBox>("CheckBox2").SetChecked(c.filter);
-    cycle.desktop.Find<sim::Edit>("Edit4").SetText(c.keyword);
+    cycle.desktop.Find<platform::sim::CheckBox>("CheckBox2").SetChecked(c.filter);
+    cycle.desktop.Find<platform::sim::Edit>("Edit4").SetText(c.keyword);
 
     cycle.RunCycle();
 
@@ -132,7 +132,7 @@ TEST(RecommendPass, APageFunctionThatFailsTooEndsTheHandlerWithoutItsReport) {
   cycle.RunCycle();
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   // The walk's last-slot end never came: the pass had already set the walk going again.
   EXPECT_EQ(cycle.Pane().back(), u"：还剩余0个橱窗位");
   EXPECT_TRUE(cycle.form.run.OnSalePagePending);
@@ -198,7 +198,7 @@ TEST(RecommendPass, ARowThatNeitherRouteTicksEndsTheHandlerBeforeTheButton) {
   cycle.RunCycle();
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   // Rows 5 and 4 were ticked and logged; nothing was pressed and the walk went no further.
   EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：推荐第"),
               ElementsAre(u"：推荐第5个商品:item 5", u"：推荐第4个商品:item 4"));

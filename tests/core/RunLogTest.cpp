@@ -83,7 +83,7 @@ TEST(RunLogLine, TheFileCopyIsStampedAnewAfterThePaneLine) {
 
   cycle.PressAndLogIn();
 
-  const std::string paneLine = cycle.desktop.Find<sim::Memo>("Memo1").Lines().front();
+  const std::string paneLine = cycle.desktop.Find<platform::sim::Memo>("Memo1").Lines().front();
   const std::string logTxt = cycle.directory.Read();
   const std::string fileLine = logTxt.substr(0, logTxt.find("\r\n"));
   constexpr std::size_t kStampBytes = 19;

@@ -84,9 +84,9 @@ ShopCycle::ShopCycle(const std::function<void(ShopCycle&)>& beforeStartUp) {
 }
 
 void ShopCycle::Press(const std::string& pageBox, const std::string& period) {
-  desktop.Find<sim::Edit>("Edit6").SetText(pageBox);
-  desktop.Find<sim::Edit>("Edit5").SetText(period);
-  desktop.Find<sim::Button>("Button1").Click();
+  desktop.Find<platform::sim::Edit>("Edit6").SetText(pageBox);
+  desktop.Find<platform::sim::Edit>("Edit5").SetText(period);
+  desktop.Find<platform::sim::Button>("Button1").Click();
 }
 
 void ShopCycle::Settle() {
@@ -113,7 +113,7 @@ void ShopCycle::MakeLogFileUnwritable() {
 }
 
 std::vector<std::u16string> ShopCycle::Pane() const {
-  return MessagesAfterStamps(desktop.Find<sim::Memo>("Memo1").Lines());
+  return MessagesAfterStamps(desktop.Find<platform::sim::Memo>("Memo1").Lines());
 }
 
 std::vector<std::u16string> ShopCycle::LogFile() const {

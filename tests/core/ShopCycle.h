@@ -93,20 +93,22 @@ class ShopCycle {
   // The shop's recommend and unrecommend requests as the site received them.
   std::vector<sellercentre::ShopAction> Requests(sellercentre::ShopAction::Kind kind) const;
 
-  sim::Browser& Browser() const { return desktop.Find<sim::Browser>("WebBrowser1"); }
-  sim::Timer& CycleTimer() const { return desktop.Find<sim::Timer>("Timer1"); }
+  platform::sim::Browser& Browser() const {
+    return desktop.Find<platform::sim::Browser>("WebBrowser1");
+  }
+  platform::sim::Timer& CycleTimer() const { return desktop.Find<platform::sim::Timer>("Timer1"); }
 
   testing_support::ScopedCurrentDirectory directory;
   sellercentre::Shop shop;
-  sim::Loop loop;
-  sim::Clock clock{loop};
+  platform::sim::Loop loop;
+  platform::sim::Clock clock{loop};
   sellercentre::SellerCentre sellerCentre{shop, kSiteHosts};
   EditedSite site{sellerCentre};
-  sim::UrlCache cache;
-  sim::Desktop desktop{loop, site, cache};
-  sim::Dialogs dialogs;
-  sim::Shell shell;
-  sim::Application application;
+  platform::sim::UrlCache cache;
+  platform::sim::Desktop desktop{loop, site, cache};
+  platform::sim::Dialogs dialogs;
+  platform::sim::Shell shell;
+  platform::sim::Application application;
   platform::Services services{application, desktop, dialogs, cache, shell, clock};
   showcase::TForm1 form{services, kHosts};
 };

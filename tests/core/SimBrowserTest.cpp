@@ -77,7 +77,7 @@ class SimBrowser : public testing::Test {
   void Go(const std::string& address) { browser.Navigate(GbkToUtf16(address)); }
   void Load(const std::string& address) {
     Go(address);
-    loop.AdvanceBy(sim::Browser::kDefaultLatencyMs);
+    loop.AdvanceBy(platform::sim::Browser::kDefaultLatencyMs);
   }
   platform::Document& Document() {
     document = browser.CurrentDocument();
@@ -89,10 +89,10 @@ class SimBrowser : public testing::Test {
     return browser.CurrentPage()->elements[position];
   }
 
-  sim::Loop loop;
-  sim::FixedSite site;
-  sim::UrlCache cache;
-  sim::Browser browser;
+  platform::sim::Loop loop;
+  platform::sim::FixedSite site;
+  platform::sim::UrlCache cache;
+  platform::sim::Browser browser;
   std::shared_ptr<platform::Document> document;
   std::vector<std::string> events;
 };
@@ -101,7 +101,7 @@ TEST_F(SimBrowser, ALoadCompletesAfterTheLatencyFramesFirstThenTopLevelThenDownl
   EXPECT_EQ(browser.ReadyState(), 0);
   Go(kA);
   EXPECT_EQ(browser.PendingAddress(), kA);
-  loop.AdvanceBy(sim::Browser::kDefaultLatencyMs - 1);
+  loop.AdvanceBy(platform::sim::Browser::kDefaultLatencyMs - 1);
   EXPECT_EQ(browser.CurrentDocument(), nullptr);
   EXPECT_TRUE(events.empty());
 
@@ -142,8 +142,8 @@ TEST_F(SimBrowser, AJavascriptAddressRunsItsScriptInThePageShownAtOnce) {
   Go("javascript:check()");
   EXPECT_EQ(browser.PendingAddress(), kC) << "a script does not cancel a pending load";
   Go("javascript:gotoPage(\"2\")");
-  EXPECT_EQ(site.ScriptCalls(),
-            (std::vector<sim::FixedSite::ScriptCall>{{kA, "check()"}, {kA, "gotoPage(\"2\")"}}));
+  EXPECT_EQ(site.ScriptCalls(), (std::vector<platform::sim::FixedSite::ScriptCall>{
+                                    {kA, "check()"}, {kA, "gotoPage(\"2\")"}}));
   EXPECT_EQ(browser.PendingAddress(), kB) << "the page's own navigation replaces c";
   EXPECT_THROW(Go("javascript:unknown()"), PlatformError);
 
@@ -165,7 +165,7 @@ TEST(SimMarkup, RootInnerMarkupIsWhatLiesInsideTheRootElement) {
       {"", std::nullopt},
   };
   for (const auto& [markup, inner] : cases) {
-    EXPECT_EQ(sim::RootInnerMarkup(markup), inner) << markup;
+    EXPECT_EQ(platform::sim::RootInnerMarkup(markup), inner) << markup;
   }
 }
 
@@ -234,7 +234,8 @@ TEST_F(SimBrowser, ElementOperationsActOnThePage) {
 
   site.SetClickResult(kThirdButton, kB);
   Document().ElementByTagName(u"BUTTON", 2)->Click();
-  EXPECT_EQ(site.ClickCalls(), (std::vector<sim::FixedSite::ClickCall>{{kA, kThirdButton}}));
+  EXPECT_EQ(site.ClickCalls(),
+            (std::vector<platform::sim::FixedSite::ClickCall>{{kA, kThirdButton}}));
   EXPECT_EQ(browser.PendingAddress(), kB) << "the click's navigation is asynchronous";
   loop.AdvanceBy(100);
   EXPECT_EQ(browser.Loads(), (std::vector<std::string>{kA, kB}));
@@ -273,7 +274,7 @@ TEST_F(SimBrowser, ReadyStateCanBeOverriddenAndTheDocumentCleared) {
 
 struct FailureCase {
   std::string name;
-  sim::BrowserOperation operation;
+  platform::sim::BrowserOperation operation;
   std::optional<std::string> argument;
   std::function<void(platform::Browser&, platform::Document&)> failing;
   std::function<void(platform::Browser&, platform::Document&)> passing;  // for a rule's argument
@@ -303,7 +304,7 @@ TEST_P(SimBrowserFailures, TheOperationFailsOnDemandWithAClearText) {
   EXPECT_NO_THROW(rule.failing(browser, Document()));
 }
 
-using Op = sim::BrowserOperation;
+using Op = platform::sim::BrowserOperation;
 INSTANTIATE_TEST_SUITE_P(
     Table, SimBrowserFailures,
     testing::Values(

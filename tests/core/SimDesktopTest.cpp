@@ -18,10 +18,10 @@ class SimDesktop : public testing::Test {
  protected:
   SimDesktop() : desktop(loop, site, cache) {}
 
-  sim::Loop loop;
-  sim::FixedSite site;
-  sim::UrlCache cache;
-  sim::Desktop desktop;
+  platform::sim::Loop loop;
+  platform::sim::FixedSite site;
+  platform::sim::UrlCache cache;
+  platform::sim::Desktop desktop;
 };
 
 TEST_F(SimDesktop, ControlsStartFromTheirDesignAndAreFoundByNameAndKind) {
@@ -32,16 +32,16 @@ TEST_F(SimDesktop, ControlsStartFromTheirDesignAndAreFoundByNameAndKind) {
   desktop.CreateCheckBox(DesignOf("CheckBox2", ControlKind::CheckBox, "GroupBox3"));
   desktop.CreateTimer(DesignOf("Timer1", ControlKind::Timer));
 
-  EXPECT_EQ(desktop.Find<sim::Edit>("Edit1").Text(), "1");
-  EXPECT_EQ(desktop.Find<sim::Memo>("Memo1").Lines(), std::vector<std::string>{"Memo1"});
-  EXPECT_TRUE(desktop.Find<sim::Memo>("Memo2").Lines().empty());
-  EXPECT_FALSE(desktop.Find<sim::CheckBox>("CheckBox2").Checked());
-  EXPECT_EQ(desktop.Find<sim::Control>("GroupBox3").Design().caption, "设置");
+  EXPECT_EQ(desktop.Find<platform::sim::Edit>("Edit1").Text(), "1");
+  EXPECT_EQ(desktop.Find<platform::sim::Memo>("Memo1").Lines(), std::vector<std::string>{"Memo1"});
+  EXPECT_TRUE(desktop.Find<platform::sim::Memo>("Memo2").Lines().empty());
+  EXPECT_FALSE(desktop.Find<platform::sim::CheckBox>("CheckBox2").Checked());
+  EXPECT_EQ(desktop.Find<platform::sim::Control>("GroupBox3").Design().caption, "设置");
   EXPECT_TRUE(desktop.Find<platform::Control>("Edit1").Enabled());
-  EXPECT_FALSE(desktop.Find<sim::Timer>("Timer1").Enabled());
+  EXPECT_FALSE(desktop.Find<platform::sim::Timer>("Timer1").Enabled());
 
-  EXPECT_THROW(desktop.Find<sim::Edit>("Memo1"), std::logic_error) << "wrong kind";
-  EXPECT_THROW(desktop.Find<sim::Edit>("Edit9"), std::logic_error) << "no such name";
+  EXPECT_THROW(desktop.Find<platform::sim::Edit>("Memo1"), std::logic_error) << "wrong kind";
+  EXPECT_THROW(desktop.Find<platform::sim::Edit>("Edit9"), std::logic_error) << "no such name";
 }
 
 TEST_F(SimDesktop, RefusesAControlBeforeItsParentAndASecondOfOneName) {
@@ -52,7 +52,7 @@ TEST_F(SimDesktop, RefusesAControlBeforeItsParentAndASecondOfOneName) {
 }
 
 TEST_F(SimDesktop, AUsersClickReachesOnlyAnEnabledButton) {
-  sim::Button& button = desktop.CreateButton(DesignOf("Button1", ControlKind::Button));
+  platform::sim::Button& button = desktop.CreateButton(DesignOf("Button1", ControlKind::Button));
   int clicks = 0;
   button.SetOnClick([&] { ++clicks; });
   EXPECT_TRUE(button.Click());
@@ -62,7 +62,7 @@ TEST_F(SimDesktop, AUsersClickReachesOnlyAnEnabledButton) {
 }
 
 TEST_F(SimDesktop, WindowMessagesGoThroughTheirHandlers) {
-  sim::Window& window = desktop.CreateWindow({});
+  platform::sim::Window& window = desktop.CreateWindow({});
   EXPECT_FALSE(window.Visible()) << "hidden until the loop shows it";
   std::vector<std::string> seen;
   window.SetOnClose([&] { seen.push_back("close"); });
@@ -83,9 +83,9 @@ TEST_F(SimDesktop, WindowMessagesGoThroughTheirHandlers) {
 
   EXPECT_EQ(seen,
             (std::vector<std::string>{"sys 61472", "sys 61536", "close", "tray 513", "destroy"}));
-  EXPECT_EQ(window.DefaultSysCommands(), (std::vector<sim::Window::SysCommand>{
+  EXPECT_EQ(window.DefaultSysCommands(), (std::vector<platform::sim::Window::SysCommand>{
                                              {platform::kScMinimize, 0}, {platform::kScClose, 7}}));
-  EXPECT_EQ(window.Handle(), sim::Desktop::kWindowHandle);
+  EXPECT_EQ(window.Handle(), platform::sim::Desktop::kWindowHandle);
 }
 
 }  // namespace

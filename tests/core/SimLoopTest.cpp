@@ -15,7 +15,7 @@ struct Ran {
 };
 
 TEST(SimLoop, RunsEventsByDueTimeThenPostingOrderMovingTheClockToEach) {
-  sim::Loop loop;
+  platform::sim::Loop loop;
   std::vector<Ran> ran;
   auto record = [&](int event) { return [&, event] { ran.push_back({event, loop.Now()}); }; };
   loop.Post(30, record(1));
@@ -32,7 +32,7 @@ TEST(SimLoop, RunsEventsByDueTimeThenPostingOrderMovingTheClockToEach) {
 }
 
 TEST(SimLoop, RunUntilIdleRunsWhatIsDueNowAndWhatThatPostsForNow) {
-  sim::Loop loop;
+  platform::sim::Loop loop;
   std::vector<int> ran;
   loop.Post(0, [&] {
     ran.push_back(1);
@@ -46,14 +46,14 @@ TEST(SimLoop, RunUntilIdleRunsWhatIsDueNowAndWhatThatPostsForNow) {
 }
 
 TEST(SimLoop, AFlowThatNeverSettlesFailsInsteadOfHanging) {
-  sim::Loop loop;
+  platform::sim::Loop loop;
   std::function<void()> again = [&] { loop.Post(0, again); };
   loop.Post(0, again);
   EXPECT_THROW(loop.RunUntilIdle(), std::logic_error);
 }
 
 TEST(SimLoop, RunUntilStopsWhenDoneOrAtTheDeadline) {
-  sim::Loop loop;
+  platform::sim::Loop loop;
   bool done = false;
   loop.Post(40, [&] { done = true; });
   loop.Post(50, [] {});
@@ -66,7 +66,7 @@ TEST(SimLoop, RunUntilStopsWhenDoneOrAtTheDeadline) {
 }
 
 TEST(SimLoop, ANestedPumpThatGoesFurtherNeverTurnsTheClockBack) {
-  sim::Loop loop;
+  platform::sim::Loop loop;
   std::vector<Ran> ran;
   loop.Post(10, [&] { loop.AdvanceBy(100); });
   loop.Post(50, [&] { ran.push_back({1, loop.Now()}); });
@@ -76,8 +76,8 @@ TEST(SimLoop, ANestedPumpThatGoesFurtherNeverTurnsTheClockBack) {
 }
 
 TEST(SimClock, GivesTheStartPlusTheLoopsTimeInShortDateAndLongTime) {
-  sim::Loop loop;
-  const sim::Clock clock(loop);
+  platform::sim::Loop loop;
+  const platform::sim::Clock clock(loop);
   EXPECT_EQ(clock.Now().shortDate, "2026-12-17");
   EXPECT_EQ(clock.Now().longTime, "05:18:08");
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using Box = sim::Dialogs::Box;
+using Box = platform::sim::Dialogs::Box;
 using Listing = std::pair<std::string, std::uint32_t>;
 
 std::vector<Listing> Listed(const std::vector<platform::CacheEntry>& entries) {
@@ -27,9 +27,9 @@ std::vector<Listing> Listed(const std::vector<platform::CacheEntry>& entries) {
 }
 
 TEST(SimDialogs, EventsRunWhileABoxIsOpenAndBoxesAreRecordedAsTheyOpen) {
-  sim::Loop loop;
-  sim::Dialogs dialogs;
-  sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Loop loop;
+  platform::sim::Dialogs dialogs;
+  platform::sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
   timer.SetOnTimer([&] { dialogs.ShowError("Showcase", "tick " + std::to_string(loop.Now())); });
   std::vector<std::string> seenWhileOpen;
   dialogs.whileOpen = [&](const Box& box) {
@@ -47,8 +47,8 @@ TEST(SimDialogs, EventsRunWhileABoxIsOpenAndBoxesAreRecordedAsTheyOpen) {
 }
 
 TEST(SimDialogs, WithoutAHookABoxClosesAtOnce) {
-  sim::Loop loop;
-  sim::Dialogs dialogs;
+  platform::sim::Loop loop;
+  platform::sim::Dialogs dialogs;
   bool ran = false;
   loop.Post(0, [&] { ran = true; });
   dialogs.ShowMessage("Showcase", "report");
@@ -57,7 +57,7 @@ TEST(SimDialogs, WithoutAHookABoxClosesAtOnce) {
 }
 
 TEST(SimShell, TheProcessEndGetsPastHandlersThatCatchStandardExceptions) {
-  sim::Shell shell;
+  platform::sim::Shell shell;
   bool caughtAsStandard = false;
   try {
     try {
@@ -65,7 +65,7 @@ TEST(SimShell, TheProcessEndGetsPastHandlersThatCatchStandardExceptions) {
     } catch (const std::exception&) {
       caughtAsStandard = true;
     }
-  } catch (const sim::ProcessExited& exit) {
+  } catch (const platform::sim::ProcessExited& exit) {
     EXPECT_EQ(exit.code, 0u);
   }
   EXPECT_FALSE(caughtAsStandard);
@@ -73,7 +73,7 @@ TEST(SimShell, TheProcessEndGetsPastHandlersThatCatchStandardExceptions) {
 }
 
 TEST(SimShell, RecordsIconCallsAndRefusesThemOnDemand) {
-  sim::Shell shell;
+  platform::sim::Shell shell;
   platform::NotifyIconData record;
   record.cbSize = 88;
   EXPECT_TRUE(shell.NotifyIcon(platform::NotifyIconMessage::Add, record));
@@ -85,11 +85,11 @@ TEST(SimShell, RecordsIconCallsAndRefusesThemOnDemand) {
 }
 
 TEST(SimUrlCache, HoldsWhatTheBrowserLoadedAndFailsOnDemand) {
-  sim::Loop loop;
-  sim::FixedSite site;
-  sim::UrlCache cache;
-  sim::Browser browser(loop, site, cache,
-                       simtest::DesignOf("WebBrowser1", platform::ControlKind::Browser));
+  platform::sim::Loop loop;
+  platform::sim::FixedSite site;
+  platform::sim::UrlCache cache;
+  platform::sim::Browser browser(loop, site, cache,
+                                 simtest::DesignOf("WebBrowser1", platform::ControlKind::Browser));
   browser.Navigate(u"http://h/list?page=2");
   loop.AdvanceBy(100);
   cache.Add("http://h/list.css", 0x100);

@@ -13,7 +13,7 @@ namespace {
 
 struct Step {
   std::int64_t at;
-  std::function<void(sim::Timer&)> act;
+  std::function<void(platform::sim::Timer&)> act;
 };
 
 struct TimerCase {
@@ -27,17 +27,17 @@ void PrintTo(const TimerCase& param, std::ostream* out) {
 }
 
 auto Enable(bool enabled) {
-  return [enabled](sim::Timer& timer) { timer.SetEnabled(enabled); };
+  return [enabled](platform::sim::Timer& timer) { timer.SetEnabled(enabled); };
 }
 auto Interval(std::int32_t ms) {
-  return [ms](sim::Timer& timer) { timer.SetInterval(ms); };
+  return [ms](platform::sim::Timer& timer) { timer.SetInterval(ms); };
 }
 
 class SimTimerSemantics : public testing::TestWithParam<TimerCase> {};
 
 TEST_P(SimTimerSemantics, TicksAtTheExpectedMoments) {
-  sim::Loop loop;
-  sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Loop loop;
+  platform::sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
   std::vector<std::int64_t> ticks;
   timer.SetOnTimer([&] { ticks.push_back(loop.Now()); });
   for (const Step& step : GetParam().steps) {
@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TimerCase>& info) { return info.param.name; });
 
 TEST(SimTimer, ATickCanComeWhileTheHandlerWaitsInANestedLoop) {
-  sim::Loop loop;
-  sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Loop loop;
+  platform::sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
   std::vector<std::int64_t> ticks;
   timer.SetOnTimer([&] {
     ticks.push_back(loop.Now());
@@ -91,8 +91,8 @@ TEST(SimTimer, ATickCanComeWhileTheHandlerWaitsInANestedLoop) {
 }
 
 TEST(SimTimer, StartsDisabledWithTheDefaultInterval) {
-  sim::Loop loop;
-  const sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Loop loop;
+  const platform::sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), 1000);
 }

@@ -73,7 +73,7 @@ TEST(WholeCycle, CancelsExpiredThenWalksFromTheLastPageUntilTheSlotsAreUsed) {
   for (const platform::CacheEntry& entry : cycle.cache.Entries()) {
     EXPECT_EQ(entry.sourceUrl.find("/auction/goods/"), std::string::npos) << entry.sourceUrl;
   }
-  EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), "3");
+  EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), "3");
   EXPECT_FALSE(cycle.form.run.OnSalePagePending);
   EXPECT_EQ(cycle.form.run.CurrentPage, 2);
 }
@@ -115,7 +115,7 @@ TEST(WholeCycle, PeriodZeroRunsExactlyOneCycle) {
   cycle.shop.items.push_back(Item(4, u"late"));
   cycle.shop.showcaseTotal = 3;
   cycle.loop.AdvanceBy(60 * kMinute);
-  EXPECT_FALSE(cycle.desktop.Find<sim::Button>("Button1").Click());
+  EXPECT_FALSE(cycle.desktop.Find<platform::sim::Button>("Button1").Click());
   cycle.loop.AdvanceBy(60 * kMinute);
 
   EXPECT_EQ(cycle.CycleTimer().Ticks(), 0);
@@ -178,7 +178,7 @@ TEST(WholeCycle, ATickAbandonsTheWalkAndTheNextCycleWalksAgain) {
   // Pages 3 and 2 were worked, page 1 never arrived.
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 3, 4, 5, 6));
 
-  cycle.Browser().SetLatency(sim::Browser::kDefaultLatencyMs);
+  cycle.Browser().SetLatency(platform::sim::Browser::kDefaultLatencyMs);
   cycle.loop.AdvanceBy(40000);
   cycle.Settle();
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3, 4, 5, 6));
@@ -188,13 +188,13 @@ TEST(WholeCycle, AFailedTickIsReportedAndTheTimerGoesOn) {
   ShopCycle cycle;
   StockOnePage(cycle.shop, 2, 2);
   cycle.RunCycle();
-  cycle.Browser().Failures().Fail(sim::BrowserOperation::Navigate, kLoginTarget);
+  cycle.Browser().Failures().Fail(platform::sim::BrowserOperation::Navigate, kLoginTarget);
 
   cycle.loop.AdvanceBy(6 * kMinute);
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 2u);
-  for (const sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
-    EXPECT_EQ(box.kind, sim::Dialogs::Box::Kind::Error);
+  for (const platform::sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
+    EXPECT_EQ(box.kind, platform::sim::Dialogs::Box::Kind::Error);
   }
   EXPECT_EQ(cycle.CycleTimer().Ticks(), 2);
   EXPECT_TRUE(cycle.form.run.LoginPending);
@@ -216,7 +216,7 @@ TEST(WholeCycle, AnUnwritableLogFileStopsTheLoginBlockAfterItsPaneLine) {
 
   EXPECT_THAT(cycle.Pane(), ElementsAre(u"：用户登录成功！"));
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_TRUE(cycle.form.run.LoginPending);
   EXPECT_FALSE(cycle.CycleTimer().Enabled());
   EXPECT_EQ(cycle.Browser().Loads().back(), kLoginTarget);

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(run.OnSaleRows[row] == plain.rows[row - 1], "rows are the plain reading's");
   }
 
-  program->desktop.Find<sim::CheckBox>("CheckBox2").SetChecked(true);
-  program->desktop.Find<sim::Edit>("Edit4").SetText("item 1");
+  program->desktop.Find<platform::sim::CheckBox>("CheckBox2").SetChecked(true);
+  program->desktop.Find<platform::sim::Edit>("Edit4").SetText("item 1");
   RunPass(*program, markup);
   fuzz::Require(run.OnSaleHtml == plain.rest, "the filter leaves the same text");
   return 0;

@@ -26,7 +26,7 @@ PageProgram::PageProgram() {
   loop.AdvanceBy(1000);
 }
 
-void PageProgram::Show(sim::Browser& browser, sellercentre::Page page) {
+void PageProgram::Show(platform::sim::Browser& browser, sellercentre::Page page) {
   site.page = std::move(page);
   const std::size_t loads = browser.Loads().size();
   browser.Navigate(text::GbkToUtf16(showcase::HttpAddress(kHosts.SellingHost, "/page")));

@@ -40,19 +40,23 @@ class PageProgram {
   // Loads page into browser and runs the loop until it is complete: its document-complete and
   // download-complete handlers have run, as the run state's flags say. What they navigate to
   // is left pending.
-  void Show(sim::Browser& browser, sellercentre::Page page);
+  void Show(platform::sim::Browser& browser, sellercentre::Page page);
 
-  sim::Browser& WorkingBrowser() const { return desktop.Find<sim::Browser>("WebBrowser1"); }
-  sim::Browser& NoticePanel() const { return desktop.Find<sim::Browser>("WebBrowser5"); }
+  platform::sim::Browser& WorkingBrowser() const {
+    return desktop.Find<platform::sim::Browser>("WebBrowser1");
+  }
+  platform::sim::Browser& NoticePanel() const {
+    return desktop.Find<platform::sim::Browser>("WebBrowser5");
+  }
 
-  sim::Loop loop;
-  sim::Clock clock{loop};
+  platform::sim::Loop loop;
+  platform::sim::Clock clock{loop};
   OnePageSite site;
-  sim::UrlCache cache;
-  sim::Desktop desktop{loop, site, cache};
-  sim::Dialogs dialogs;
-  sim::Shell shell;
-  sim::Application application;
+  platform::sim::UrlCache cache;
+  platform::sim::Desktop desktop{loop, site, cache};
+  platform::sim::Dialogs dialogs;
+  platform::sim::Shell shell;
+  platform::sim::Application application;
   platform::Services services{application, desktop, dialogs, cache, shell, clock};
   showcase::TForm1 form{services, kHosts};
 };

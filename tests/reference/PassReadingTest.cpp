@@ -43,7 +43,7 @@ TEST(PassReading, TheCancelPassWorksAndConsumesTheRowsOfThePlainReading) {
 
                 EXPECT_EQ(run.RecommendedHtml, plain.rest);
                 EXPECT_EQ(run.CancelIndex, static_cast<std::int64_t>(plain.rows.size()));
-                EXPECT_EQ(program.desktop.Find<sim::Memo>("Memo1").Lines().size(),
+                EXPECT_EQ(program.desktop.Find<platform::sim::Memo>("Memo1").Lines().size(),
                           plain.rows.size());
               });
 }
