@@ -4,8 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "FormBody.h"
+#include "tools/seller-centre/FormBody.h"
 
+namespace sellercentre::server {
 namespace {
 
 TEST(FormBody, FieldsAreSplitAndDecodedAsABrowserEncodesThem) {
@@ -31,3 +32,4 @@ TEST(FormBody, FieldsAreSplitAndDecodedAsABrowserEncodesThem) {
 }
 
 }  // namespace
+}  // namespace sellercentre::server

@@ -7,13 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "ServerOptions.h"
 #include "ServerProcess.h"
-#include "ShopStock.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/Pages.h"
 #include "text/Gbk.h"
+#include "tools/seller-centre/ServerOptions.h"
+#include "tools/seller-centre/ShopStock.h"
 
+namespace sellercentre::server {
 namespace {
 
 using testing::ElementsAre;
@@ -337,3 +338,4 @@ TEST(SellerCentreServer, APortInUseIsReported) {
 }
 
 }  // namespace
+}  // namespace sellercentre::server

@@ -1,9 +1,11 @@
-#include "ListPost.h"
+#include "tools/seller-centre/ListPost.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "WholeNumber.h"
+#include "tools/seller-centre/WholeNumber.h"
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -41,3 +43,5 @@ std::variant<std::vector<std::int64_t>, Refusal> ReadTickedIds(const httplib::Re
   }
   return ids;
 }
+
+}  // namespace sellercentre::server

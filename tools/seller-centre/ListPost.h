@@ -10,6 +10,8 @@
 
 #include "sellercentre/Shop.h"
 
+namespace sellercentre::server {
+
 // Why a request is refused: its HTTP status and a plain-text reason.
 struct Refusal {
   int status = 400;
@@ -22,3 +24,5 @@ struct Refusal {
 std::variant<std::vector<std::int64_t>, Refusal> ReadTickedIds(const httplib::Request& request,
                                                                std::string_view eventField,
                                                                const sellercentre::Shop& shop);
+
+}  // namespace sellercentre::server

@@ -1,18 +1,20 @@
-#include "SellerCentreServer.h"
+#include "tools/seller-centre/SellerCentreServer.h"
 
 #include <optional>
 #include <regex>
 #include <thread>
 #include <utility>
 
-#include "FormBody.h"
-#include "ListPost.h"
-#include "ServerOptions.h"
-#include "ShopJson.h"
-#include "WholeNumber.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/Pages.h"
 #include "text/Gbk.h"
+#include "tools/seller-centre/FormBody.h"
+#include "tools/seller-centre/ListPost.h"
+#include "tools/seller-centre/ServerOptions.h"
+#include "tools/seller-centre/ShopJson.h"
+#include "tools/seller-centre/WholeNumber.h"
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -206,3 +208,5 @@ void SellerCentreServer::ApplyListPost(const httplib::Request& request, httplib:
   change(std::get<std::vector<std::int64_t>>(ticked));
   response.set_redirect(BackToList(request, list), 303);
 }
+
+}  // namespace sellercentre::server

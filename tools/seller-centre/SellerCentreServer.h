@@ -6,10 +6,12 @@
 #include <mutex>
 #include <string>
 
-#include "Sessions.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/Page.h"
 #include "sellercentre/Shop.h"
+#include "tools/seller-centre/Sessions.h"
+
+namespace sellercentre::server {
 
 // How the seller centre answers the lists' posts, and the host its pages name.
 struct Serving {
@@ -57,3 +59,5 @@ class SellerCentreServer {
   std::mutex mutex_;  // guards shop_
   sellercentre::Shop shop_;
 };
+
+}  // namespace sellercentre::server

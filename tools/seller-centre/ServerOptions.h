@@ -7,6 +7,8 @@
 
 #include "sellercentre/Shop.h"
 
+namespace sellercentre::server {
+
 // What the loopback seller centre's command line sets: where it listens, the seller's
 // password and the shop it starts with.
 // The most items a shop may hold; the recommended-items page lists them all on one page.
@@ -27,3 +29,5 @@ struct ServerOptions {
 };
 
 void AddOptions(CLI::App& app, ServerOptions& options);
+
+}  // namespace sellercentre::server

@@ -1,8 +1,10 @@
-#include "ShopJson.h"
+#include "tools/seller-centre/ShopJson.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Utf8.h"
+#include "tools/seller-centre/Utf8.h"
+
+namespace sellercentre::server {
 
 std::string ShopJson(const sellercentre::Shop& shop) {
   nlohmann::json items = nlohmann::json::array();
@@ -16,3 +18,5 @@ std::string ShopJson(const sellercentre::Shop& shop) {
       {"total", shop.showcaseTotal}, {"used", shop.UsedSlots()}, {"items", items}};
   return view.dump(2);
 }
+
+}  // namespace sellercentre::server

@@ -1,12 +1,14 @@
-#include "ShopStock.h"
+#include "tools/seller-centre/ShopStock.h"
 
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
 
-#include "Utf8.h"
-#include "WholeNumber.h"
+#include "tools/seller-centre/Utf8.h"
+#include "tools/seller-centre/WholeNumber.h"
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -46,3 +48,5 @@ sellercentre::Shop StockShop(const ServerOptions& options) {
   shop.notice.edition = options.edition;
   return shop;
 }
+
+}  // namespace sellercentre::server
