@@ -6,7 +6,7 @@
 
 #include "BenchPages.h"
 #include "PageProgram.h"
-#include "ScopedCurrentDirectory.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 // One document completion of the working browser, the handler called as the browser calls it,
 // on a page already loaded: its reading of the page, the walk or the cancel pass with their
@@ -48,7 +48,7 @@ class LoadedPage {
     state.counters["browser_read_ms"] = benchmark::Counter(readTotal.count() * 1e3, perIteration);
   }
 
-  testing_support::ScopedCurrentDirectory directory;  // for log.txt
+  tests::support::ScopedCurrentDirectory directory;  // for log.txt
   reference::PageProgram program;
 };
 

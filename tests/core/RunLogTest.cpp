@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "ScopedCurrentDirectory.h"
 #include "ShopCycle.h"
 #include "showcase/RunLog.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 #include "text/Gbk.h"
 
 namespace showcase {
@@ -16,7 +16,7 @@ namespace {
 
 using text::Utf16ToGbk;
 
-using testing_support::ScopedCurrentDirectory;
+using tests::support::ScopedCurrentDirectory;
 
 TEST(AppendLogLine, CreatesAppendsAndRecreatesLogTxt) {
   ScopedCurrentDirectory directory;

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ScopedCurrentDirectory.h"
 #include "platform/Services.h"
 #include "platform/sim/Application.h"
 #include "platform/sim/Browser.h"
@@ -23,6 +22,7 @@
 #include "sellercentre/Shop.h"
 #include "showcase/Hosts.h"
 #include "showcase/Unit1.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 namespace cycletest {
 
@@ -98,7 +98,7 @@ class ShopCycle {
   }
   platform::sim::Timer& CycleTimer() const { return desktop.Find<platform::sim::Timer>("Timer1"); }
 
-  testing_support::ScopedCurrentDirectory directory;
+  tests::support::ScopedCurrentDirectory directory;
   sellercentre::Shop shop;
   platform::sim::Loop loop;
   platform::sim::Clock clock{loop};

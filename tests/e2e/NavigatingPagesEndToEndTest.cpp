@@ -8,9 +8,11 @@
 #include "Cycle.h"
 #include "FlakyLink.h"
 #include "RealWindow.h"
-#include "ServerProcess.h"
+#include "tests/support/ServerProcess.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "RealWindow.h"
-#include "ServerProcess.h"
+#include "tests/support/ServerProcess.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 using testing::ElementsAre;
 

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "RealWindow.h"
-#include "ServerProcess.h"
+#include "tests/support/ServerProcess.h"
 #include "text/Gbk.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 // What the program reads of a page through the browser and its serialiser is the text that
 // the server sent, which is the simulation's text: the core meets the same pages in both.

@@ -46,7 +46,7 @@ void UrlRecorder::Open(const QUrl& url) {
   urls_.push_back(url.toString().toStdString());
 }
 
-RealWindow::RealWindow(const ServerProcess& server, const std::string& host)
+RealWindow::RealWindow(const tests::support::ServerProcess& server, const std::string& host)
     : server(server),
       host(host.empty() ? server.Host() : host),
       qt(cacheDirectory.path()),
@@ -132,7 +132,7 @@ void RealWindow::LogInThroughPage() {
   ASSERT_FALSE(PageWith(u"id=TPL_password").empty()) << "no login page";
   const auto document = form.WebBrowser1->CurrentDocument();
   document->ElementById(u"TPL_username")->SetValue(u"seller");
-  document->ElementById(u"TPL_password")->SetValue(U16(ServerProcess::kPassword));
+  document->ElementById(u"TPL_password")->SetValue(U16(tests::support::ServerProcess::kPassword));
   document->ElementByTagName(u"BUTTON", 0)->Click();
 }
 

@@ -7,15 +7,19 @@
 #include <string_view>
 #include <vector>
 
-#include "ServerProcess.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/Pages.h"
+#include "tests/support/ServerProcess.h"
 #include "text/Gbk.h"
 #include "tools/seller-centre/ServerOptions.h"
 #include "tools/seller-centre/ShopStock.h"
 
 namespace sellercentre::server {
 namespace {
+
+using tests::support::ProcessResult;
+using tests::support::RunServerToEnd;
+using tests::support::ServerProcess;
 
 using testing::ElementsAre;
 using testing::HasSubstr;

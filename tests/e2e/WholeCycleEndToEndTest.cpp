@@ -6,9 +6,11 @@
 
 #include "Cycle.h"
 #include "RealWindow.h"
-#include "ServerProcess.h"
+#include "tests/support/ServerProcess.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;

@@ -8,10 +8,10 @@
 #include "PageProgram.h"
 #include "Pages.h"
 #include "PlainRows.h"
-#include "ScopedCurrentDirectory.h"
 #include "TestTexts.h"
 #include "platform/PlatformError.h"
 #include "showcase/RunState.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 // The passes over every test text, beside the plain reading of the same text: the rows they
 // read and the text they leave in the run state.
@@ -23,7 +23,7 @@ namespace {
 void ForEachText(
     const sellercentre::Page& page, const RowMarkers& markers,
     const std::function<void(PageProgram&, const std::string&, const Reading&)>& check) {
-  const testing_support::ScopedCurrentDirectory directory;  // for log.txt
+  const tests::support::ScopedCurrentDirectory directory;  // for log.txt
   for (const NamedText& text : TestTexts()) {
     SCOPED_TRACE(text.name);
     PageProgram program;

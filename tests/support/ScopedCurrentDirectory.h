@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-namespace testing_support {
+namespace tests::support {
 
 // Makes a fresh empty directory the current one for the life of the object, so that each test
 // has its own log.txt.
@@ -42,4 +42,4 @@ class ScopedCurrentDirectory {
   std::filesystem::path path_;
 };
 
-}  // namespace testing_support
+}  // namespace tests::support

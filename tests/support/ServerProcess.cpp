@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "tests/support/ServerProcess.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -11,6 +11,8 @@
 #include <stdexcept>
 
 extern char** environ;
+
+namespace tests::support {
 
 namespace {
 
@@ -140,3 +142,5 @@ ProcessResult RunServerToEnd(const std::vector<std::string>& arguments) {
   result.exitCode = WaitForExit(spawned.pid);
   return result;
 }
+
+}  // namespace tests::support

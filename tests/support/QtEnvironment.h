@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+namespace tests::support {
+
 // The application is made only when tests run, so that listing them needs no display.
 class QtEnvironment : public testing::Environment {
  public:
@@ -17,3 +19,5 @@ class QtEnvironment : public testing::Environment {
   char* argv_[2] = {name_, nullptr};
   std::unique_ptr<QApplication> application_;
 };
+
+}  // namespace tests::support

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace tests::support {
+
 // The loopback seller centre run as its own process on a free port, as a developer runs it.
 class ServerProcess {
  public:
@@ -44,3 +46,5 @@ struct ProcessResult {
 
 // Runs the server with exactly these arguments until it ends by itself.
 ProcessResult RunServerToEnd(const std::vector<std::string>& arguments);
+
+}  // namespace tests::support
