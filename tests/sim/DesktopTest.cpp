@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "SimDesign.h"
 #include "platform/Shell.h"
 #include "platform/sim/Desktop.h"
 #include "platform/sim/FixedSite.h"
+#include "tests/sim/Designs.h"
 
 namespace {
 
 using platform::ControlKind;
-using simtest::DesignOf;
+using platform::sim::DesignOf;
 
 class SimDesktop : public testing::Test {
  protected:

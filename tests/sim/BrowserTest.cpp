@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "SimDesign.h"
 #include "platform/PlatformError.h"
 #include "platform/sim/Browser.h"
 #include "platform/sim/FixedSite.h"
 #include "platform/sim/Loop.h"
 #include "platform/sim/Markup.h"
 #include "platform/sim/UrlCache.h"
+#include "tests/sim/Designs.h"
 #include "text/Gbk.h"
 
 namespace {
@@ -50,7 +50,7 @@ class SimBrowser : public testing::Test {
  protected:
   SimBrowser()
       : browser(loop, site, cache,
-                simtest::DesignOf("WebBrowser1", platform::ControlKind::Browser)) {
+                platform::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser)) {
     sellercentre::Page a = PageOf(kMarkupA, 2);
     a.elements = {ElementOf("INPUT", "pageNO", "pageNO"),
                   ElementOf("BUTTON", "", "Submit22"),

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "SimDesign.h"
 #include "platform/sim/Browser.h"
 #include "platform/sim/Dialogs.h"
 #include "platform/sim/FixedSite.h"
@@ -14,6 +13,7 @@
 #include "platform/sim/Shell.h"
 #include "platform/sim/Timer.h"
 #include "platform/sim/UrlCache.h"
+#include "tests/sim/Designs.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::vector<Listing> Listed(const std::vector<platform::CacheEntry>& entries) {
 TEST(SimDialogs, EventsRunWhileABoxIsOpenAndBoxesAreRecordedAsTheyOpen) {
   platform::sim::Loop loop;
   platform::sim::Dialogs dialogs;
-  platform::sim::Timer timer(loop, simtest::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Timer timer(loop, platform::sim::DesignOf("Timer1", platform::ControlKind::Timer));
   timer.SetOnTimer([&] { dialogs.ShowError("Showcase", "tick " + std::to_string(loop.Now())); });
   std::vector<std::string> seenWhileOpen;
   dialogs.whileOpen = [&](const Box& box) {
@@ -88,8 +88,8 @@ TEST(SimUrlCache, HoldsWhatTheBrowserLoadedAndFailsOnDemand) {
   platform::sim::Loop loop;
   platform::sim::FixedSite site;
   platform::sim::UrlCache cache;
-  platform::sim::Browser browser(loop, site, cache,
-                                 simtest::DesignOf("WebBrowser1", platform::ControlKind::Browser));
+  platform::sim::Browser browser(
+      loop, site, cache, platform::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser));
   browser.Navigate(u"http://h/list?page=2");
   loop.AdvanceBy(100);
   cache.Add("http://h/list.css", 0x100);
