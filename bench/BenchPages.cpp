@@ -1,6 +1,6 @@
-#include "BenchPages.h"
+#include "bench/BenchPages.h"
 
-#include "Pages.h"
+#include "tests/reference/Pages.h"
 
 namespace bench {
 

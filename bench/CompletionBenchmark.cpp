@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "BenchPages.h"
-#include "PageProgram.h"
+#include "bench/BenchPages.h"
+#include "tests/reference/PageProgram.h"
 #include "tests/support/ScopedCurrentDirectory.h"
 
 // One document completion of the working browser, the handler called as the browser calls it,

@@ -4,8 +4,8 @@
 #include <QWebElement>
 #include <memory>
 
-#include "BenchPages.h"
-#include "RealWindowRig.h"
+#include "bench/BenchPages.h"
+#include "bench/RealWindowRig.h"
 #include "platform/qt/DomReader.h"
 #include "platform/qt/TextConversion.h"
 #include "showcase/BrowserText.h"

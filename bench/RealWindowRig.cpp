@@ -1,4 +1,4 @@
-#include "RealWindowRig.h"
+#include "bench/RealWindowRig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,9 +7,9 @@
 #include <QWebSettings>
 #include <stdexcept>
 
-#include "Pages.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/Pages.h"
+#include "tests/reference/Pages.h"
 #include "text/Gbk.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <QWebView>
 #include <string>
 
-#include "LocalSite.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "showcase/Unit1.h"
+#include "tests/qt/LocalSite.h"
 #include "tests/support/ScopedCurrentDirectory.h"
 
 // The program's main window, offscreen, on a loopback site that serves one page at every list

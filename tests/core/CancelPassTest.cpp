@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ShopCycle.h"
+#include "tests/core/ShopCycle.h"
 #include "text/Gbk.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "ShopCycle.h"
 #include "platform/sim/ProcessExited.h"
 #include "showcase/FormDesign.h"
+#include "tests/core/ShopCycle.h"
 #include "text/Gbk.h"
 
 namespace cycletest {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ShopCycle.h"
+#include "tests/core/ShopCycle.h"
 #include "text/Gbk.h"
 
 namespace cycletest {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ShopCycle.h"
 #include "sellercentre/Addresses.h"
+#include "tests/core/ShopCycle.h"
 #include "text/Gbk.h"
 
 namespace {

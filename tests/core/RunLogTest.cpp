@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ShopCycle.h"
 #include "showcase/RunLog.h"
+#include "tests/core/ShopCycle.h"
 #include "tests/support/ScopedCurrentDirectory.h"
 #include "text/Gbk.h"
 

@@ -1,4 +1,4 @@
-#include "ShopCycle.h"
+#include "tests/core/ShopCycle.h"
 
 #include <gtest/gtest.h>
 

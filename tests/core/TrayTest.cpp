@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "ShopCycle.h"
 #include "platform/sim/ProcessExited.h"
+#include "tests/core/ShopCycle.h"
 
 namespace cycletest {
 namespace {

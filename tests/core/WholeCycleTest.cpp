@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ShopCycle.h"
 #include "sellercentre/Addresses.h"
+#include "tests/core/ShopCycle.h"
 #include "text/Gbk.h"
 
 #include <filesystem>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Cycle.h"
-#include "FlakyLink.h"
-#include "RealWindow.h"
+#include "tests/e2e/Cycle.h"
+#include "tests/e2e/FlakyLink.h"
+#include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "RealWindow.h"
+#include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "RealWindow.h"
+#include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 #include "text/Gbk.h"
 

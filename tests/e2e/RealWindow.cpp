@@ -1,4 +1,4 @@
-#include "RealWindow.h"
+#include "tests/e2e/RealWindow.h"
 
 #include <gtest/gtest.h>
 

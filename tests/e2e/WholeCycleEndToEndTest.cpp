@@ -4,8 +4,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "Cycle.h"
-#include "RealWindow.h"
+#include "tests/e2e/Cycle.h"
+#include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "FuzzCheck.h"
-#include "Pages.h"
-#include "PlainRows.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
 
 // The cancel pass over any recommended-items mark-up, every row qualifying, its ticks and
 // submit on a simulated page of twenty rows' check boxes; it reads and consumes the rows of

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "PageProgram.h"
+#include "tests/reference/PageProgram.h"
 #include "tests/support/ScopedCurrentDirectory.h"
 
 namespace fuzz {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "FuzzCheck.h"
-#include "PlainGbk.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/reference/PlainGbk.h"
 #include "text/Gbk.h"
 
 // Any UTF-16 page text converted to GBK by the table, as iconv converts the whole text.

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "FuzzCheck.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 // A download of the notice panel whose saved source is the input: the notice is read, the
 // working browser sent to its start page and the edition checked.

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "Pages.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/reference/Pages.h"
 
 // Any items-on-sale mark-up completing in the working browser while the walk waits for the
 // list's first page (slot counts, the last page number, the first jump), then again as a

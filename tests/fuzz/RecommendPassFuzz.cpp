@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "FuzzCheck.h"
-#include "Pages.h"
-#include "PlainRows.h"
 #include "platform/PlatformError.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Pages.h"
 #include "sellercentre/Pages.h"
+#include "tests/reference/Pages.h"
 #include "text/Gbk.h"
 
 // Writes the seed corpora of the fuzz targets, one directory a target, from the simulated

@@ -5,13 +5,13 @@
 #include <random>
 #include <string>
 
-#include "BrowserRig.h"
-#include "LocalSite.h"
-#include "Pages.h"
-#include "TrickyMarkup.h"
 #include "platform/qt/DomReader.h"
 #include "platform/qt/RootMarkup.h"
 #include "sellercentre/Pages.h"
+#include "tests/qt/BrowserRig.h"
+#include "tests/qt/LocalSite.h"
+#include "tests/qt/TrickyMarkup.h"
+#include "tests/reference/Pages.h"
 
 // The root's mark-up as the program reads it, beside the node-by-node serialiser that it
 // replaced, which stays the reference: the same text, byte for byte.

@@ -4,8 +4,8 @@
 #include <random>
 #include <string>
 
-#include "PlainGbk.h"
-#include "TestTexts.h"
+#include "tests/reference/PlainGbk.h"
+#include "tests/reference/TestTexts.h"
 #include "text/Gbk.h"
 
 // The table-driven conversion of page text to GBK beside iconv over the whole text.

@@ -1,4 +1,4 @@
-#include "PageProgram.h"
+#include "tests/reference/PageProgram.h"
 
 #include <stdexcept>
 

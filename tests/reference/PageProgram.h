@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "Pages.h"
 #include "platform/Services.h"
 #include "platform/sim/Application.h"
 #include "platform/sim/Browser.h"
@@ -16,6 +15,7 @@
 #include "platform/sim/UrlCache.h"
 #include "sellercentre/Page.h"
 #include "showcase/Unit1.h"
+#include "tests/reference/Pages.h"
 
 namespace reference {
 

@@ -1,4 +1,4 @@
-#include "Pages.h"
+#include "tests/reference/Pages.h"
 
 #include <cstddef>
 

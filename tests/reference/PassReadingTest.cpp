@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "PageProgram.h"
-#include "Pages.h"
-#include "PlainRows.h"
-#include "TestTexts.h"
 #include "platform/PlatformError.h"
 #include "showcase/RunState.h"
+#include "tests/reference/PageProgram.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
+#include "tests/reference/TestTexts.h"
 #include "tests/support/ScopedCurrentDirectory.h"
 
 // The passes over every test text, beside the plain reading of the same text: the rows they
