@@ -1,6 +1,6 @@
-#include "BenchPages.h"
+#include "bench/BenchPages.h"
 
-#include "Pages.h"
+#include "tests/reference/Pages.h"
 
 namespace bench {
 
@@ -8,13 +8,13 @@ void RowCounts(benchmark::internal::Benchmark* benchmark) {
   benchmark->Unit(benchmark::kMillisecond)->Arg(kRealRows)->Arg(kManyRows)->Arg(kMostRows);
 }
 
-sim::Page OnSaleBenchPage(int rows) {
-  sim::Page page = reference::OnSalePage(rows);
+sellercentre::Page OnSaleBenchPage(int rows) {
+  sellercentre::Page page = reference::OnSalePage(rows);
   return rows == kRealRows ? reference::RealSize(page, reference::OnSaleRowMarkers().start) : page;
 }
 
-sim::Page RecommendedBenchPage(int rows) {
-  sim::Page page = reference::RecommendedPage(rows);
+sellercentre::Page RecommendedBenchPage(int rows) {
+  sellercentre::Page page = reference::RecommendedPage(rows);
   return rows == kRealRows ? reference::RealSize(page, reference::RecommendedRowMarkers().start)
                            : page;
 }

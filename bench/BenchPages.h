@@ -2,7 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/sim/Page.h"
+#include "sellercentre/Page.h"
 #include "showcase/RunState.h"
 
 namespace bench {
@@ -17,8 +17,8 @@ void RowCounts(benchmark::internal::Benchmark* benchmark);
 
 // The list page of that many rows: of real size (about 300 KB) for kRealRows, otherwise as
 // the simulated seller centre renders it.
-sim::Page OnSaleBenchPage(int rows);
-sim::Page RecommendedBenchPage(int rows);
+sellercentre::Page OnSaleBenchPage(int rows);
+sellercentre::Page RecommendedBenchPage(int rows);
 
 // The run state of a completion on each page: an items-on-sale page of the walk after its
 // first jump, and the recommended-items list at the start of a cycle's cancel pass.

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "BenchPages.h"
-#include "PageProgram.h"
-#include "ScopedCurrentDirectory.h"
+#include "bench/BenchPages.h"
+#include "tests/reference/PageProgram.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 // One document completion of the working browser, the handler called as the browser calls it,
 // on a page already loaded: its reading of the page, the walk or the cancel pass with their
@@ -19,19 +19,21 @@ using Clock = std::chrono::steady_clock;
 
 class LoadedPage {
  public:
-  explicit LoadedPage(sim::Page page) { program.Show(program.WorkingBrowser(), std::move(page)); }
+  explicit LoadedPage(sellercentre::Page page) {
+    program.Show(program.WorkingBrowser(), std::move(page));
+  }
 
   // Completes the page again and again, each time after arm has set the run state up; the
   // handler reads the page reads times.
   void Measure(benchmark::State& state, int reads,
                const std::function<void(showcase::RunState&)>& arm) {
-    sim::Browser& browser = program.WorkingBrowser();
+    platform::sim::Browser& browser = program.WorkingBrowser();
     const auto document = browser.CurrentDocument();
     std::chrono::duration<double> handlerTotal{0};
     std::chrono::duration<double> readTotal{0};
     for (auto _ : state) {
       arm(program.form.run);
-      program.desktop.Find<sim::Memo>("Memo1").Clear();
+      program.desktop.Find<platform::sim::Memo>("Memo1").Clear();
       const auto start = Clock::now();
       for (int i = 0; i < reads; ++i) benchmark::DoNotOptimize(document->RootOuterHtml());
       const auto read = Clock::now();
@@ -46,7 +48,7 @@ class LoadedPage {
     state.counters["browser_read_ms"] = benchmark::Counter(readTotal.count() * 1e3, perIteration);
   }
 
-  testing_support::ScopedCurrentDirectory directory;  // for log.txt
+  tests::support::ScopedCurrentDirectory directory;  // for log.txt
   reference::PageProgram program;
 };
 

@@ -4,12 +4,12 @@
 #include <QWebElement>
 #include <memory>
 
-#include "BenchPages.h"
-#include "RealWindowRig.h"
+#include "bench/BenchPages.h"
+#include "bench/RealWindowRig.h"
 #include "platform/qt/DomReader.h"
 #include "platform/qt/TextConversion.h"
 #include "showcase/BrowserText.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 // The real window's reading of a real-size 50-row list page beside the engine's own
 // serialisation of it, the page's load and one whole document completion, in one run.
@@ -66,7 +66,7 @@ void CoreRead(benchmark::State& state) {
 void NodeReaderRead(benchmark::State& state) {
   QWebFrame& frame = WithPage(state).Frame();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(showcase::Utf16ToGbk(
+    benchmark::DoNotOptimize(text::Utf16ToGbk(
         platform::qt::ToUtf16(platform::qt::OuterMarkup(platform::qt::ReadRootElement(frame)))));
   }
 }

@@ -1,4 +1,4 @@
-#include "RealWindowRig.h"
+#include "bench/RealWindowRig.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,16 +7,18 @@
 #include <QWebSettings>
 #include <stdexcept>
 
-#include "Pages.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/Pages.h"
+#include "tests/reference/Pages.h"
+#include "text/Gbk.h"
 
 namespace {
 
 constexpr const char* kGbkPage = "text/html; charset=gbk";
 
-showcase::Hosts HostsOf(const LocalSite& site) {
+// The program's or the site model's hosts: every one the local site's.
+template <class Hosts>
+Hosts HostsOf(const LocalSite& site) {
   const std::string host = site.Address("").substr(std::string_view("http://").size());
   return {host, host, host};
 }
@@ -32,11 +34,15 @@ void WaitFor(const std::function<bool()>& done, const char* what) {
 }  // namespace
 
 RealWindowRig::RealWindowRig()
-    : qt(cacheDirectory.path()), services(qt.Services()), form(services, HostsOf(site)) {
-  const showcase::Hosts hosts = HostsOf(site);
-  site.Page(PathOf(sim::MakerHomeAddress(hosts)), sim::RenderMakerHomePage(hosts).markup, kGbkPage);
-  site.Page(PathOf(sim::NoticeAddress(hosts)),
-            sim::RenderNoticePage({sim::MakerHomeAddress(hosts), "V1.01"}).markup, kGbkPage);
+    : qt(cacheDirectory.path()),
+      services(qt.Services()),
+      form(services, HostsOf<showcase::Hosts>(site)) {
+  const sellercentre::Hosts hosts = HostsOf<sellercentre::Hosts>(site);
+  site.Page(PathOf(sellercentre::MakerHomeAddress(hosts)),
+            sellercentre::RenderMakerHomePage(hosts).markup, kGbkPage);
+  site.Page(PathOf(sellercentre::NoticeAddress(hosts)),
+            sellercentre::RenderNoticePage({sellercentre::MakerHomeAddress(hosts), "V1.01"}).markup,
+            kGbkPage);
   QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       ++boxes_;
@@ -55,10 +61,10 @@ RealWindowRig::RealWindowRig()
 }
 
 void RealWindowRig::Serve(std::string markup) {
-  const showcase::Hosts hosts = HostsOf(site);
+  const auto hosts = HostsOf<showcase::Hosts>(site);
   // The page's forms and links lead here, not to the hosts it was rendered for.
   for (const std::string& host :
-       {reference::kHosts.MakerHost, reference::kHosts.LoginHost, reference::kHosts.SellingHost}) {
+       {reference::kSiteHosts.maker, reference::kSiteHosts.login, reference::kSiteHosts.selling}) {
     const std::string from = "http://" + host + "/";
     for (std::size_t at = markup.find(from); at != std::string::npos; at = markup.find(from, at)) {
       markup.replace(at, from.size(), site.Address("/"));
@@ -73,7 +79,8 @@ void RealWindowRig::Serve(std::string markup) {
 }
 
 double RealWindowRig::LoadList() {
-  const QUrl address(QString::fromStdString(showcase::OnSaleListAddress(HostsOf(site))));
+  const QUrl address(
+      QString::fromStdString(showcase::OnSaleListAddress(HostsOf<showcase::Hosts>(site))));
   // The browser's report of the new page: a page that a navigation replaces ends too, and
   // with the same address when the list is loaded again.
   const int before = topLevelDocuments_;
@@ -87,7 +94,7 @@ double RealWindowRig::LoadList() {
 void RealWindowRig::CompleteDocument() {
   form.WebBrowser1DocumentComplete(
       form.WebBrowser1->Application(),
-      showcase::GbkToUtf16(showcase::OnSaleListAddress(HostsOf(site))));
+      text::GbkToUtf16(showcase::OnSaleListAddress(HostsOf<showcase::Hosts>(site))));
 }
 
 QWebFrame& RealWindowRig::Frame() const {

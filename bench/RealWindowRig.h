@@ -6,11 +6,11 @@
 #include <QWebView>
 #include <string>
 
-#include "LocalSite.h"
-#include "ScopedCurrentDirectory.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "showcase/Unit1.h"
+#include "tests/qt/LocalSite.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 // The program's main window, offscreen, on a loopback site that serves one page at every list
 // address and the maker's notice, with pictures off. The working browser's document-complete
@@ -35,7 +35,7 @@ class RealWindowRig {
   int Failures() const { return failures_; }
 
   LocalSite site;
-  testing_support::ScopedCurrentDirectory directory;  // for log.txt
+  tests::support::ScopedCurrentDirectory directory;  // for log.txt
   QTemporaryDir cacheDirectory;
   platform::qt::QtServices qt;
   platform::Services services;

@@ -1,16 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "BenchPages.h"
-#include "Pages.h"
-#include "PlainRows.h"
+#include "bench/BenchPages.h"
 #include "showcase/MarkedText.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
 
 // Every row of a list page read and consumed, as the passes do, in the plain form of the rules
 // and in the linear one. The plain form of 20,000 rows takes a minute or more: one iteration.
 namespace {
 
 template <class Rows>
-void ReadRows(benchmark::State& state, sim::Page (*makePage)(int),
+void ReadRows(benchmark::State& state, sellercentre::Page (*makePage)(int),
               const reference::RowMarkers& markers) {
   const std::string text = makePage(static_cast<int>(state.range(0))).markup;
   for (auto _ : state) {

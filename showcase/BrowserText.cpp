@@ -1,9 +1,12 @@
 #include "showcase/BrowserText.h"
 
 #include "platform/PlatformError.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace showcase {
+
+using text::GbkToUtf16;
+using text::Utf16ToGbk;
 
 std::shared_ptr<platform::Document> RequireDocument(platform::Browser& browser) {
   auto document = browser.CurrentDocument();

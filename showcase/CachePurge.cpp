@@ -1,7 +1,9 @@
-#include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "text/Text.h"
 
 namespace showcase {
+
+using text::Contains;
 
 void TForm1::PurgeCacheEntries(const std::string& text) {
   // Every matching entry goes, not just the first; a deletion that fails is no concern here.

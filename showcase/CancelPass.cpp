@@ -1,15 +1,21 @@
 #include <string_view>
 
 #include "showcase/BrowserText.h"
-#include "showcase/Gbk.h"
 #include "showcase/MarkedText.h"
 #include "showcase/PageAction.h"
 #include "showcase/RecommendedList.h"
 #include "showcase/RemainingTime.h"
-#include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
 
 namespace showcase {
+
+using text::Copy;
+using text::Pos;
+using text::RemoveFirst;
+using text::Utf16ToGbk;
+
 namespace {
 
 constexpr std::string_view kRecommendedCell = "<TD class=recommended>";

@@ -1,9 +1,12 @@
 #include "showcase/FormDesign.h"
 
 #include "showcase/Edition.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace showcase {
+
+using text::Utf16ToGbk;
+
 namespace {
 
 using platform::ControlDesign;

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "showcase/Text.h"
+#include "text/Text.h"
 
 namespace showcase {
+
+using text::Copy;
+using text::FindBytes;
+using text::Pos;
 
 std::string TextBetween(std::string_view text, std::string_view open, std::string_view close) {
   const std::int64_t from = Pos(open, text) + static_cast<std::int64_t>(open.size());

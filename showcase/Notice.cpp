@@ -2,11 +2,17 @@
 #include <optional>
 
 #include "showcase/BrowserText.h"
-#include "showcase/Gbk.h"
-#include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
 
 namespace showcase {
+
+using text::Copy;
+using text::Pos;
+using text::Trim;
+using text::Utf16ToGbk;
+
 namespace {
 
 // A tagged value of the notice: the bytes after the first opening marker up to the first

@@ -1,8 +1,10 @@
 #include "showcase/OnSaleList.h"
 
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace showcase {
+
+using text::Utf16ToGbk;
 
 std::string RemainingSlotsMessage(std::int32_t remainingSlots) {
   static const std::string before = Utf16ToGbk(u"：还剩余");

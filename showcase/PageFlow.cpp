@@ -1,12 +1,16 @@
 #include "showcase/BrowserText.h"
-#include "showcase/Gbk.h"
 #include "showcase/IntegerConversion.h"
 #include "showcase/RecommendedList.h"
-#include "showcase/Text.h"
 #include "showcase/Unit1.h"
 #include "showcase/Wrapping.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
 
 namespace showcase {
+
+using text::Contains;
+using text::Utf16ToGbk;
+
 namespace {
 
 constexpr std::int32_t kMillisecondsPerMinute = 60000;

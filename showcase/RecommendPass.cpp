@@ -1,14 +1,22 @@
 #include <string_view>
 
 #include "showcase/BrowserText.h"
-#include "showcase/Gbk.h"
 #include "showcase/MarkedText.h"
 #include "showcase/OnSaleList.h"
 #include "showcase/PageAction.h"
-#include "showcase/Text.h"
 #include "showcase/Unit1.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
 
 namespace showcase {
+
+using text::Contains;
+using text::Copy;
+using text::GbkToUtf16;
+using text::Pos;
+using text::Trim;
+using text::Utf16ToGbk;
+
 namespace {
 
 constexpr std::string_view kTitleStart = "<A title=\"";

@@ -1,11 +1,16 @@
 #include "showcase/RemainingTime.h"
 
-#include "showcase/Gbk.h"
 #include "showcase/IntegerConversion.h"
-#include "showcase/Text.h"
 #include "showcase/Wrapping.h"
+#include "text/Gbk.h"
+#include "text/Text.h"
 
 namespace showcase {
+
+using text::Pos;
+using text::Trim;
+using text::Utf16ToGbk;
+
 namespace {
 
 // The number before marker (trimmed or not) and the text after it; 0 and the text uncut when

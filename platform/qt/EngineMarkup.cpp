@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/markup/LegacyAttributes.h"
+#include "markup/Escape.h"
+#include "markup/LegacyAttributes.h"
 #include "platform/qt/LegacyElements.h"
 
 namespace platform::qt {
@@ -298,10 +299,10 @@ class Rewriter {
 
   // The rule, with the few attribute names of a page remembered as standard or not.
   bool StandsBare(Text name, Text value) {
-    if (!ValueMayStandBare(value)) return false;
+    if (!markup::ValueMayStandBare(value)) return false;
     const auto known = std::ranges::find(standardNames_, name, &NameKind::first);
     if (known != standardNames_.end()) return known->second;
-    const bool standard = IsStandardAttribute(name);
+    const bool standard = markup::IsStandardAttribute(name);
     if (standardNames_.size() < 64) standardNames_.emplace_back(name, standard);
     return standard;
   }
@@ -316,15 +317,7 @@ class Rewriter {
       return;
     }
     out += u'"';
-    for (const char16_t unit : value) {
-      if (unit == u'&') {
-        out += u"&amp;";
-      } else if (unit == u'"') {
-        out += u"&quot;";
-      } else {
-        out += unit;
-      }
-    }
+    markup::AppendEscapedAttributeValue(out, value);
     out += u'"';
   }
 

@@ -1,42 +1,29 @@
 #include "platform/qt/LegacyMarkup.h"
 
-#include "platform/markup/LegacyAttributes.h"
+#include <string>
+#include <string_view>
+
+#include "markup/Escape.h"
+#include "markup/LegacyAttributes.h"
 #include "platform/qt/LegacyElements.h"
+#include "platform/qt/TextConversion.h"
 
 namespace platform::qt {
 namespace {
 
-QString EscapeText(const QString& text) {
-  QString escaped;
-  escaped.reserve(text.size());
-  for (QChar c : text) {
-    switch (c.unicode()) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case 0xA0:
-        escaped += "&nbsp;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
+QString EscapedText(const QString& text) {
+  std::u16string escaped;
+  markup::AppendEscapedText(escaped, std::u16string_view(ToUtf16(text)));
+  return FromUtf16(escaped);
 }
 
 QString Attribute(const QString& name, const QString& value) {
-  if (AttributeValueStandsBare(name.toStdString(), value.toStdString())) {
+  if (markup::AttributeValueStandsBare(name.toStdString(), value.toStdString())) {
     return name + '=' + value;
   }
-  QString escaped = value;
-  escaped.replace('&', "&amp;").replace('"', "&quot;");
-  return name + "=\"" + escaped + '"';
+  std::u16string escaped;
+  markup::AppendEscapedAttributeValue(escaped, std::u16string_view(ToUtf16(value)));
+  return name + "=\"" + FromUtf16(escaped) + '"';
 }
 
 void Write(const MarkupNode& node, bool rawText, QString& out);
@@ -49,7 +36,7 @@ void WriteChildren(const MarkupNode& element, QString& out) {
 void Write(const MarkupNode& node, bool rawText, QString& out) {
   switch (node.kind) {
     case MarkupNode::Kind::Text:
-      out += rawText ? node.text : EscapeText(node.text);
+      out += rawText ? node.text : EscapedText(node.text);
       return;
     case MarkupNode::Kind::Comment:
       out += "<!--" + node.text + "-->";

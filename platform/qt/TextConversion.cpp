@@ -1,15 +1,15 @@
 #include "platform/qt/TextConversion.h"
 
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace platform::qt {
 
 QString FromGbk(const std::string& gbk) {
-  return FromUtf16(showcase::GbkToUtf16(gbk));
+  return FromUtf16(text::GbkToUtf16(gbk));
 }
 
 std::string ToGbk(const QString& text) {
-  return showcase::Utf16ToGbk(ToUtf16(text));
+  return text::Utf16ToGbk(ToUtf16(text));
 }
 
 QString FromUtf16(const std::u16string& text) {

@@ -5,7 +5,7 @@
 
 #include "platform/Application.h"
 
-namespace sim {
+namespace platform::sim {
 
 class Application : public platform::Application {
  public:
@@ -19,4 +19,4 @@ class Application : public platform::Application {
   std::string programFileName_ = "showcase";
 };
 
-}  // namespace sim
+}  // namespace platform::sim

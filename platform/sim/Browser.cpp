@@ -3,9 +3,9 @@
 #include "platform/PlatformError.h"
 #include "platform/sim/Document.h"
 #include "platform/sim/Markup.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 constexpr std::string_view kScriptScheme = "javascript:";
@@ -16,7 +16,7 @@ Browser::Browser(Loop& loop, Site& site, UrlCache& cache, platform::ControlDesig
     : Designed(std::move(design)), loop_(loop), site_(site), cache_(cache) {}
 
 void Browser::Navigate(const std::u16string& address) {
-  const std::string text = showcase::Utf16ToGbk(address);
+  const std::string text = text::Utf16ToGbk(address);
   failures_.Check(BrowserOperation::Navigate, {text});
   navigations_.push_back(text);
   if (!StartsWithIgnoringCase(text, kScriptScheme)) {
@@ -82,7 +82,7 @@ void Browser::CompleteLoad(std::uint64_t load, const std::string& address) {
   readyState_ = platform::kReadyStateComplete;
   cache_.Add(address);
   loads_.push_back(address);
-  const std::u16string url = showcase::GbkToUtf16(address);
+  const std::u16string url = text::GbkToUtf16(address);
   const int frames = page_->frameCount;  // a handler may clear the document
   if (onDocumentComplete_) {
     for (int frame = 0; frame < frames; ++frame) {
@@ -102,4 +102,4 @@ void Browser::FollowPage(const std::optional<std::string>& address) {
   if (address) StartLoad(*address);
 }
 
-}  // namespace sim
+}  // namespace platform::sim

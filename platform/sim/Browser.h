@@ -14,7 +14,7 @@
 #include "platform/sim/Page.h"
 #include "platform/sim/UrlCache.h"
 
-namespace sim {
+namespace platform::sim {
 
 // A browser over a simulated site. A navigation completes on the loop after the latency:
 // the site's page becomes the current document, the cache gets its address, each frame's
@@ -86,4 +86,4 @@ class Browser : public platform::Browser, public Designed {
   int stops_ = 0;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

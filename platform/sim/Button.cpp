@@ -1,6 +1,6 @@
 #include "platform/sim/Button.h"
 
-namespace sim {
+namespace platform::sim {
 
 bool Button::Click() {
   if (!Enabled() || !onClick_) return false;
@@ -8,4 +8,4 @@ bool Button::Click() {
   return true;
 }
 
-}  // namespace sim
+}  // namespace platform::sim

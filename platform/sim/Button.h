@@ -5,7 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/sim/ControlBase.h"
 
-namespace sim {
+namespace platform::sim {
 
 class Button : public ControlBase<platform::Button> {
  public:
@@ -18,4 +18,4 @@ class Button : public ControlBase<platform::Button> {
   std::function<void()> onClick_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

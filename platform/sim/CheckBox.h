@@ -3,7 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/sim/ControlBase.h"
 
-namespace sim {
+namespace platform::sim {
 
 // A check box, unticked at first; tests tick it as the user would.
 class CheckBox : public ControlBase<platform::CheckBox> {
@@ -16,4 +16,4 @@ class CheckBox : public ControlBase<platform::CheckBox> {
   bool checked_ = false;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

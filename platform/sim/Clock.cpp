@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace sim {
+namespace platform::sim {
 
 Clock::Clock(const Loop& loop, std::chrono::sys_seconds start) : loop_(loop), start_(start) {}
 
@@ -22,4 +22,4 @@ platform::LocalTimeText Clock::Now() const {
   return {shortDate, longTime};
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/sim/Loop.h"
 
-namespace sim {
+namespace platform::sim {
 
 // Local time: a fixed start plus the loop's time. Short date "yyyy-mm-dd", long time
 // "hh:mm:ss".
@@ -28,4 +28,4 @@ class Clock : public platform::Clock {
   mutable std::chrono::seconds readingsTook_{0};
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -3,7 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/sim/ControlBase.h"
 
-namespace sim {
+namespace platform::sim {
 
 // Group boxes, labels, the panel and the status bar: only their design matters.
 class Control : public ControlBase<platform::Control> {
@@ -11,4 +11,4 @@ class Control : public ControlBase<platform::Control> {
   using ControlBase::ControlBase;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

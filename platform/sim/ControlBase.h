@@ -4,7 +4,7 @@
 
 #include "platform/sim/Designed.h"
 
-namespace sim {
+namespace platform::sim {
 
 // The enabled state and design that every simulated control of the window has.
 template <class Interface>
@@ -18,4 +18,4 @@ class ControlBase : public Interface, public Designed {
   bool enabled_ = true;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

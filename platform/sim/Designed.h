@@ -4,7 +4,7 @@
 
 #include "platform/Design.h"
 
-namespace sim {
+namespace platform::sim {
 
 // Whatever the simulated desktop builds keeps its design, so that tests can read it.
 class Designed {
@@ -17,4 +17,4 @@ class Designed {
   platform::ControlDesign design_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -1,6 +1,6 @@
 #include "platform/sim/Desktop.h"
 
-namespace sim {
+namespace platform::sim {
 
 Desktop::Desktop(Loop& loop, Site& site, UrlCache& cache)
     : loop_(loop), site_(site), cache_(cache) {}
@@ -64,4 +64,4 @@ Kind& Desktop::Own(std::unique_ptr<Kind> control) {
   return owned;
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -18,7 +18,7 @@
 #include "platform/sim/UrlCache.h"
 #include "platform/sim/Window.h"
 
-namespace sim {
+namespace platform::sim {
 
 // Builds and owns the one window and its controls; tests find the controls by name.
 // Browsers work over the site and the cache given, timers and browsers on the loop.
@@ -60,4 +60,4 @@ class Desktop : public platform::Desktop {
   std::map<std::string, std::unique_ptr<Designed>> controls_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

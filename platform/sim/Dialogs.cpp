@@ -1,6 +1,6 @@
 #include "platform/sim/Dialogs.h"
 
-namespace sim {
+namespace platform::sim {
 
 void Dialogs::ShowMessage(const std::string& title, const std::string& text) {
   Open({Box::Kind::Message, title, text});
@@ -22,4 +22,4 @@ void Dialogs::Open(Box box) {
   if (whileOpen) whileOpen(box);
 }
 
-}  // namespace sim
+}  // namespace platform::sim

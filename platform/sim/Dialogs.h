@@ -6,7 +6,7 @@
 
 #include "platform/Dialogs.h"
 
-namespace sim {
+namespace platform::sim {
 
 // Records every box in the order it opened. While a box is open, whileOpen runs: the test's
 // stand-in for the nested message loop, in which it may pump the loop. Without it the box
@@ -36,4 +36,4 @@ class Dialogs : public platform::Dialogs {
   std::vector<Box> boxes_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

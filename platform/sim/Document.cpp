@@ -4,9 +4,9 @@
 #include "platform/sim/Browser.h"
 #include "platform/sim/Element.h"
 #include "platform/sim/Markup.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 std::string_view RequireRootInner(const Page& page) {
@@ -22,42 +22,42 @@ Document::Document(Browser& browser, std::shared_ptr<Page> page)
 
 std::u16string Document::RootInnerHtml() {
   browser_.failures_.Check(BrowserOperation::InnerHtml, {});
-  return showcase::GbkToUtf16(RequireRootInner(*page_));
+  return text::GbkToUtf16(RequireRootInner(*page_));
 }
 
 std::u16string Document::RootOuterHtml() {
   browser_.failures_.Check(BrowserOperation::OuterHtml, {});
   RequireRootInner(*page_);
-  return showcase::GbkToUtf16(page_->markup);
+  return text::GbkToUtf16(page_->markup);
 }
 
 std::unique_ptr<platform::Element> Document::ElementByTagName(const std::u16string& tag,
                                                               std::int32_t index) {
-  const std::string upperTag = UpperAscii(showcase::Utf16ToGbk(tag));
+  const std::string upperTag = UpperAscii(text::Utf16ToGbk(tag));
   const std::string sought = IndexedKey(upperTag, index);
   browser_.failures_.Check(BrowserOperation::ElementByTagName, {upperTag, sought});
   return ElementAt(index < 0 ? std::nullopt : IndexOf(*page_).ByTag(upperTag, index), sought);
 }
 
 std::unique_ptr<platform::Element> Document::ElementById(const std::u16string& id) {
-  const std::string text = showcase::Utf16ToGbk(id);
+  const std::string text = text::Utf16ToGbk(id);
   browser_.failures_.Check(BrowserOperation::ElementById, {text});
   return ElementAt(IndexOf(*page_).ById(text), "id " + text);
 }
 
 std::unique_ptr<platform::Element> Document::AllItem(const std::u16string& name,
                                                      std::int32_t index) {
-  const std::string text = showcase::Utf16ToGbk(name);
+  const std::string text = text::Utf16ToGbk(name);
   const std::string sought = IndexedKey(text, index);
   browser_.failures_.Check(BrowserOperation::AllItem, {text, sought});
   return ElementAt(index < 0 ? std::nullopt : IndexOf(*page_).ByIdOrName(text, index), sought);
 }
 
 void Document::ExecScript(const std::u16string& code, const std::u16string& language) {
-  const std::string text = showcase::Utf16ToGbk(code);
+  const std::string text = text::Utf16ToGbk(code);
   browser_.failures_.Check(BrowserOperation::ExecScript, {text});
-  if (!EqualsIgnoringCase(showcase::Utf16ToGbk(language), "JavaScript")) {
-    throw platform::PlatformError("Unknown script language " + showcase::Utf16ToGbk(language));
+  if (!EqualsIgnoringCase(text::Utf16ToGbk(language), "JavaScript")) {
+    throw platform::PlatformError("Unknown script language " + text::Utf16ToGbk(language));
   }
   browser_.RunScript(*page_, text);
 }
@@ -73,4 +73,4 @@ std::unique_ptr<platform::Element> Document::ElementAt(std::optional<std::size_t
   return std::make_unique<Element>(browser_, page_, *position);
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -8,7 +8,7 @@
 #include "platform/Browser.h"
 #include "platform/sim/Page.h"
 
-namespace sim {
+namespace platform::sim {
 
 class Browser;
 
@@ -37,4 +37,4 @@ class Document : public platform::Document {
   std::shared_ptr<Page> page_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -1,8 +1,8 @@
 #include "platform/sim/Edit.h"
 
-namespace sim {
+namespace platform::sim {
 
 Edit::Edit(platform::ControlDesign design)
     : ControlBase(std::move(design)), text_(Design().caption) {}
 
-}  // namespace sim
+}  // namespace platform::sim

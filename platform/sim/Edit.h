@@ -5,7 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/sim/ControlBase.h"
 
-namespace sim {
+namespace platform::sim {
 
 // A one-line edit box holding its design text at first.
 class Edit : public ControlBase<platform::Edit> {
@@ -18,4 +18,4 @@ class Edit : public ControlBase<platform::Edit> {
   std::string text_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

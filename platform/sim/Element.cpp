@@ -3,9 +3,9 @@
 #include "platform/PlatformError.h"
 #include "platform/sim/Browser.h"
 #include "platform/sim/Markup.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
-namespace sim {
+namespace platform::sim {
 
 Element::Element(Browser& browser, std::shared_ptr<Page> page, std::size_t position)
     : browser_(browser), page_(std::move(page)), position_(position) {}
@@ -13,8 +13,8 @@ Element::Element(Browser& browser, std::shared_ptr<Page> page, std::size_t posit
 void Element::SetAttribute(const std::u16string& name, const std::u16string& value,
                            std::int32_t /*flags*/) {
   browser_.failures_.CheckWithKeysFrom(BrowserOperation::SetAttribute, [this] { return Keys(); });
-  const std::string nameText = showcase::Utf16ToGbk(name);
-  const std::string valueText = showcase::Utf16ToGbk(value);
+  const std::string nameText = text::Utf16ToGbk(name);
+  const std::string valueText = text::Utf16ToGbk(value);
   PageElement& target = Target();
   target.attributes[nameText] = valueText;
   if (target.isInput && EqualsIgnoringCase(nameText, "checked") && valueText == "true") {
@@ -30,7 +30,7 @@ void Element::SetChecked(bool checked) {
 
 void Element::SetValue(const std::u16string& value) {
   browser_.failures_.CheckWithKeysFrom(BrowserOperation::SetValue, [this] { return Keys(); });
-  Target().value = showcase::Utf16ToGbk(value);
+  Target().value = text::Utf16ToGbk(value);
 }
 
 void Element::Click() {
@@ -47,4 +47,4 @@ std::vector<std::string> Element::Keys() const {
   return keys;
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -8,7 +8,7 @@
 #include "platform/Browser.h"
 #include "platform/sim/Page.h"
 
-namespace sim {
+namespace platform::sim {
 
 class Browser;
 
@@ -35,4 +35,4 @@ class Element : public platform::Element {
   std::size_t position_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -4,7 +4,7 @@
 
 #include "platform/PlatformError.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 const char* NameOf(BrowserOperation operation) {
@@ -68,4 +68,4 @@ void FailurePlan::CheckWithKeysFrom(BrowserOperation operation,
   if (rules_.contains(operation)) Check(operation, keysOf());
 }
 
-}  // namespace sim
+}  // namespace platform::sim

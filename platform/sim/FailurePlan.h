@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sim {
+namespace platform::sim {
 
 // The key "NAME[n]": the n-th (from 0) of what goes by that name.
 std::string IndexedKey(std::string_view name, std::int64_t index);
@@ -48,4 +48,4 @@ class FailurePlan {
   std::multimap<BrowserOperation, std::optional<std::string>> rules_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

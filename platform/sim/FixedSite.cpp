@@ -2,7 +2,7 @@
 
 #include "platform/PlatformError.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 constexpr const char* kErrorPageMarkup =
@@ -50,4 +50,4 @@ std::optional<std::string> FixedSite::RunScript(Page& page, const std::string& c
   return *std::move(result);
 }
 
-}  // namespace sim
+}  // namespace platform::sim

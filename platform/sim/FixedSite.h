@@ -8,7 +8,7 @@
 
 #include "platform/sim/Page.h"
 
-namespace sim {
+namespace platform::sim {
 
 // A site whose pages and answers a test sets. An address without a page gives an error
 // page; a script not in the table raises.
@@ -49,4 +49,4 @@ class FixedSite : public Site {
   std::vector<ScriptCall> scripts_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace sim {
+namespace platform::sim {
 
 void Loop::Post(std::int64_t delayMs, std::function<void()> event) {
   events_.emplace(Key{now_ + std::max<std::int64_t>(delayMs, 0), posted_++}, std::move(event));
@@ -51,4 +51,4 @@ void Loop::MoveClockTo(std::int64_t time) {
   }
 }
 
-}  // namespace sim
+}  // namespace platform::sim

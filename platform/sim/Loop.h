@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-namespace sim {
+namespace platform::sim {
 
 // The simulated message loop: a clock in milliseconds from 0 and the events waiting on it,
 // run in order of due time, then of posting. Handlers may pump the loop again from inside
@@ -41,4 +41,4 @@ class Loop {
   std::size_t eventsAtThisMoment_ = 0;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 constexpr std::string_view kRootOpening = "<HTML";
@@ -48,4 +48,4 @@ std::optional<std::string_view> RootInnerMarkup(std::string_view markup) {
   return std::nullopt;
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -5,7 +5,7 @@
 #include <string_view>
 
 // ASCII case rules and the root element of a page's mark-up, over GBK bytes.
-namespace sim {
+namespace platform::sim {
 
 std::string UpperAscii(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
@@ -15,4 +15,4 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix);
 // when the mark-up is not one root element.
 std::optional<std::string_view> RootInnerMarkup(std::string_view markup);
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -6,7 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/sim/ControlBase.h"
 
-namespace sim {
+namespace platform::sim {
 
 // A multi-line text box holding its design line at first.
 class Memo : public ControlBase<platform::Memo> {
@@ -20,4 +20,4 @@ class Memo : public ControlBase<platform::Memo> {
   std::vector<std::string> lines_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -3,7 +3,7 @@
 #include "platform/sim/Markup.h"
 #include "platform/sim/Page.h"
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 std::optional<std::size_t> At(const std::vector<std::size_t>* positions, std::size_t index) {
@@ -56,4 +56,4 @@ const PageIndex& IndexOf(const Page& page) {
   return *page.index;
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -6,16 +6,16 @@
 #include <unordered_map>
 #include <vector>
 
-namespace sim {
+#include "sellercentre/Page.h"
 
-struct PageElement;
+namespace platform::sim {
 
 // Positions of a page's elements by tag, by id and by name or id, and each element's number
 // among those of its tag: what the document's look-ups and the failure plan's keys ask for,
 // read in one pass over the elements instead of one pass a question.
 class PageIndex {
  public:
-  explicit PageIndex(const std::vector<PageElement>& elements);
+  explicit PageIndex(const std::vector<sellercentre::PageElement>& elements);
 
   // Whether it was read from a list of that many elements.
   bool Covers(std::size_t elementCount) const { return tagOrdinal_.size() == elementCount; }
@@ -36,4 +36,7 @@ class PageIndex {
   std::vector<std::size_t> tagOrdinal_;
 };
 
-}  // namespace sim
+// The page's index, read from its elements when first asked for or when they were replaced.
+const PageIndex& IndexOf(const sellercentre::Page& page);
+
+}  // namespace platform::sim

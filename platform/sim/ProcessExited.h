@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace sim {
+namespace platform::sim {
 
 // Thrown by the simulated process end. Deliberately not a std::exception: the core's
 // dispatcher catches those, and the end of the process must reach the test.
@@ -10,4 +10,4 @@ struct ProcessExited {
   std::uint32_t code = 0;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -2,7 +2,7 @@
 
 #include "platform/sim/ProcessExited.h"
 
-namespace sim {
+namespace platform::sim {
 
 bool Shell::NotifyIcon(platform::NotifyIconMessage message, const platform::NotifyIconData& data) {
   notifyCalls_.push_back({message, data});
@@ -18,4 +18,4 @@ void Shell::ExitProcess(std::uint32_t code) {
   throw ProcessExited{code};
 }
 
-}  // namespace sim
+}  // namespace platform::sim

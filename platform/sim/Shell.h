@@ -7,7 +7,7 @@
 
 #include "platform/Shell.h"
 
-namespace sim {
+namespace platform::sim {
 
 // Records what the program asks of the shell.
 class Shell : public platform::Shell {
@@ -37,4 +37,4 @@ class Shell : public platform::Shell {
   std::optional<std::uint32_t> exitCode_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

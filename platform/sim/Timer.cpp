@@ -1,6 +1,6 @@
 #include "platform/sim/Timer.h"
 
-namespace sim {
+namespace platform::sim {
 
 Timer::Timer(Loop& loop, platform::ControlDesign design)
     : Designed(std::move(design)), loop_(loop) {}
@@ -19,4 +19,4 @@ void Timer::Tick(std::uint64_t period) {
   Fire();
 }
 
-}  // namespace sim
+}  // namespace platform::sim

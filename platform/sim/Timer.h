@@ -6,7 +6,7 @@
 #include "platform/sim/Designed.h"
 #include "platform/sim/Loop.h"
 
-namespace sim {
+namespace platform::sim {
 
 // A message-loop timer on the simulated loop. Disabled at creation, with a period of
 // PeriodicTimer::kDefaultInterval (1000 ms).
@@ -25,4 +25,4 @@ class Timer : public platform::PeriodicTimer, public Designed {
   int ticks_ = 0;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace sim {
+namespace platform::sim {
 namespace {
 
 template <class Entries>
@@ -40,4 +40,4 @@ bool UrlCache::Holds(const std::string& sourceUrl) const {
   return FindEntry(entries_, sourceUrl) != entries_.end();
 }
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -9,7 +9,7 @@
 
 #include "platform/UrlCache.h"
 
-namespace sim {
+namespace platform::sim {
 
 // The URL cache: one entry per source address, in the order first stored.
 class UrlCache : public platform::UrlCache {
@@ -36,4 +36,4 @@ class UrlCache : public platform::UrlCache {
   std::optional<std::size_t> enumerationLimit_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace sim {
+namespace platform::sim {
 
 Window::Window(platform::WindowDesign design, platform::WindowHandle handle)
     : design_(std::move(design)), handle_(handle) {}
@@ -12,4 +12,4 @@ void Window::DefaultSysCommand(std::uint32_t command, std::intptr_t lParam) {
   if (command == platform::kScClose) DeliverClose();
 }
 
-}  // namespace sim
+}  // namespace platform::sim

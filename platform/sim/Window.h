@@ -6,7 +6,7 @@
 #include "platform/Design.h"
 #include "platform/RoutedWindow.h"
 
-namespace sim {
+namespace platform::sim {
 
 // The main window. Hidden until shown. Tests deliver the platform's messages through the
 // registered handlers: a system command through SendSysCommand, the tray notification,
@@ -45,4 +45,4 @@ class Window : public platform::RoutedWindow {
   std::vector<SysCommand> defaultSysCommands_;
 };
 
-}  // namespace sim
+}  // namespace platform::sim

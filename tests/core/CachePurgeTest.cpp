@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ShopCycle.h"
+#include "tests/core/ShopCycle.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ using testing::ElementsAre;
 const std::string kList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 
 // Source addresses of the cache's entries, in order.
-std::vector<std::string> Addresses(const sim::UrlCache& cache) {
+std::vector<std::string> Addresses(const platform::sim::UrlCache& cache) {
   std::vector<std::string> addresses;
   for (const platform::CacheEntry& entry : cache.Entries()) addresses.push_back(entry.sourceUrl);
   return addresses;

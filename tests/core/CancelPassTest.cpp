@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ShopCycle.h"
-#include "showcase/Gbk.h"
+#include "tests/core/ShopCycle.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -14,31 +14,31 @@ using cycletest::kMinute;
 using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-using Kind = sim::ShopAction::Kind;
+using Kind = sellercentre::ShopAction::Kind;
 
-const std::string kUnrecommendScript(sim::SellerCentre::kUnrecommendScript);
+const std::string kUnrecommendScript(sellercentre::SellerCentre::kUnrecommendScript);
 const std::string kUnrecommendFallback = "javascript:submitAction('doupromoted')";
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
 // Requested ids of the one unrecommend request the site received.
 std::vector<std::int64_t> UnrecommendRequested(const ShopCycle& cycle) {
-  const std::vector<sim::ShopAction> requests = cycle.Requests(Kind::Unrecommend);
+  const std::vector<sellercentre::ShopAction> requests = cycle.Requests(Kind::Unrecommend);
   EXPECT_EQ(requests.size(), 1u);
   return requests.empty() ? std::vector<std::int64_t>{} : requests[0].requested;
 }
 
 // Recommended items only, none of them expired unless a test says so.
-void StockRecommended(sim::Shop& shop, int count, const std::u16string& remainingTime) {
+void StockRecommended(sellercentre::Shop& shop, int count, const std::u16string& remainingTime) {
   shop.showcaseTotal = count;
   shop.items = PlainItems(1, count);
-  for (sim::ShopItem& item : shop.items) {
+  for (sellercentre::ShopItem& item : shop.items) {
     item.promoted = true;
-    item.remainingTime = showcase::Utf16ToGbk(remainingTime);
+    item.remainingTime = text::Utf16ToGbk(remainingTime);
   }
 }
 
@@ -65,7 +65,7 @@ TEST(CancelPass, CancelsEveryRowAtOrAboveTheLimitOf2190Minutes) {
               ElementsAre(u"：取消推荐商品:exactly", u"：取消推荐商品:blanks",
                           u"：取消推荐商品:days only"));
   // The last row's time text stays for the recommend pass's lines.
-  EXPECT_EQ(cycle.form.run.RemainingTimeText, showcase::Utf16ToGbk(u"12时30分"));
+  EXPECT_EQ(cycle.form.run.RemainingTimeText, text::Utf16ToGbk(u"12时30分"));
   EXPECT_EQ(cycle.form.run.CancelIndex, 7);
   EXPECT_THAT(cycle.Boxes(), IsEmpty());
 }
@@ -137,7 +137,7 @@ TEST(CancelPass, AFallbackThatFailsTooEndsTheHandlerWithoutItsReport) {
   cycle.RunCycle();
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_THAT(cycle.Requests(Kind::Unrecommend), IsEmpty());
   EXPECT_THAT(cycle.Browser().Loads(), testing::Not(testing::Contains(kOnSaleList)));
   EXPECT_TRUE(cycle.form.run.RecommendedPagePending);
@@ -157,7 +157,7 @@ TEST(CancelPass, AnUnwritableLogFileStopsThePassInsideTheQualifyingRow) {
   EXPECT_THAT(cycle.Pane(),
               ElementsAre(u"：用户登录成功！", u"：取消推荐", u"：取消推荐商品:item 1"));
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_EQ(cycle.form.run.CancelIndex, 0);
   EXPECT_NE(cycle.form.run.RecommendedHtml.find("<TR class=data-bd>"), std::string::npos);
   EXPECT_FALSE(cycle.form.run.OnSalePagePending);
@@ -172,7 +172,7 @@ TEST(CancelPass, ATickDuringItsReportRestartsTheCycleAndThePassEndsOnWhatItFinds
   cycle.PressAndLogIn();
   const std::int64_t tickAt = cycle.loop.Now() + 3 * kMinute;
   std::vector<bool> onSalePendingDuringBox;
-  cycle.dialogs.whileOpen = [&](const sim::Dialogs::Box&) {
+  cycle.dialogs.whileOpen = [&](const platform::sim::Dialogs::Box&) {
     onSalePendingDuringBox.push_back(cycle.form.run.OnSalePagePending);
     cycle.loop.AdvanceBy(tickAt - cycle.loop.Now());
   };
@@ -211,10 +211,10 @@ TEST(CancelPass, RowsWithoutTheirMarkersAreReadAsEmptyAndKept) {
     SCOPED_TRACE(c.name);
     ShopCycle cycle;
     StockRecommended(cycle.shop, 3, u"6天");
-    cycle.shop.items[1].remainingTime = showcase::Utf16ToGbk(u"6天0时2分");
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.shop.items[1].remainingTime = text::Utf16ToGbk(u"6天0时2分");
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (page.address == showcase::RecommendedListAddress(ShopCycle::kHosts)) {
-        cycletest::ReplaceInMarkup(page, showcase::Utf16ToGbk(c.from), showcase::Utf16ToGbk(c.to));
+        cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }
     };
 

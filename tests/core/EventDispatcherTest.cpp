@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "showcase/EventDispatcher.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace showcase {
 namespace {
+
+using text::Utf16ToGbk;
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopWithLaterLettersLowered) {
   EXPECT_EQ(ApplicationTitle("showcase"), "showcase");

@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <array>
 
-#include "ShopCycle.h"
 #include "platform/sim/ProcessExited.h"
 #include "showcase/FormDesign.h"
-#include "showcase/Gbk.h"
+#include "tests/core/ShopCycle.h"
+#include "text/Gbk.h"
 
 namespace cycletest {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
 class MainWindow : public ::testing::Test {
  protected:
-  sim::Edit& Box(const std::string& name) { return program.desktop.Find<sim::Edit>(name); }
-  sim::Button& Button(const std::string& name) { return program.desktop.Find<sim::Button>(name); }
+  platform::sim::Edit& Box(const std::string& name) {
+    return program.desktop.Find<platform::sim::Edit>(name);
+  }
+  platform::sim::Button& Button(const std::string& name) {
+    return program.desktop.Find<platform::sim::Button>(name);
+  }
   const std::vector<std::string>& Navigations() { return program.Browser().Navigations(); }
 
   ShopCycle program;
@@ -24,17 +28,17 @@ class MainWindow : public ::testing::Test {
 
 TEST_F(MainWindow, StartsWithTheDesignValuesAndTheFirstRunState) {
   const showcase::RunState& run = program.form.run;
-  EXPECT_TRUE(program.desktop.Find<sim::Memo>("Memo1").Lines().empty());
+  EXPECT_TRUE(program.desktop.Find<platform::sim::Memo>("Memo1").Lines().empty());
   EXPECT_EQ(Box("Edit1").Text(), "1");
   EXPECT_EQ(Box("Edit2").Text(), "12");
   EXPECT_EQ(Box("Edit3").Text(), "30");
   EXPECT_EQ(Box("Edit5").Text(), "3");
   EXPECT_EQ(Box("Edit6").Text(), "41");
   EXPECT_EQ(Box("Edit4").Text(), "");
-  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox2").Checked());
-  EXPECT_TRUE(program.desktop.Find<sim::CheckBox>("CheckBox2").Enabled());
-  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox3").Enabled());
-  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox4").Enabled());
+  EXPECT_FALSE(program.desktop.Find<platform::sim::CheckBox>("CheckBox2").Checked());
+  EXPECT_TRUE(program.desktop.Find<platform::sim::CheckBox>("CheckBox2").Enabled());
+  EXPECT_FALSE(program.desktop.Find<platform::sim::CheckBox>("CheckBox3").Enabled());
+  EXPECT_FALSE(program.desktop.Find<platform::sim::CheckBox>("CheckBox4").Enabled());
   for (const char* name : {"Button1", "Button2", "Button3"}) EXPECT_TRUE(Button(name).Enabled());
   EXPECT_FALSE(program.CycleTimer().Enabled());
 
@@ -49,7 +53,7 @@ TEST_F(MainWindow, StartsWithTheDesignValuesAndTheFirstRunState) {
   EXPECT_EQ(run.CancelThreshold, 2190);
 
   // The notice and the home page were requested, and their pages changed nothing.
-  EXPECT_EQ(program.desktop.Find<sim::Browser>("WebBrowser5").Navigations(),
+  EXPECT_EQ(program.desktop.Find<platform::sim::Browser>("WebBrowser5").Navigations(),
             std::vector<std::string>{"http://maker.test/ad/ad.html"});
   ASSERT_FALSE(Navigations().empty());
   EXPECT_EQ(Navigations().front(), "http://maker.test");
@@ -95,14 +99,15 @@ TEST(StartUp, AFailedStepSkipsTheLaterOnesAndTheWindowIsStillCreated) {
   // The notice's navigation, step 11 of 13, is refused; the window is created all the same,
   // or the fixture's start-up would have thrown.
   ShopCycle program([](ShopCycle& cycle) {
-    cycle.desktop.Find<sim::Browser>("WebBrowser5")
+    cycle.desktop.Find<platform::sim::Browser>("WebBrowser5")
         .Failures()
-        .Fail(sim::BrowserOperation::Navigate);
+        .Fail(platform::sim::BrowserOperation::Navigate);
   });
 
   ASSERT_EQ(program.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(program.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
-  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox4").Enabled()) << "step 10 ran";
+  EXPECT_EQ(program.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
+  EXPECT_FALSE(program.desktop.Find<platform::sim::CheckBox>("CheckBox4").Enabled())
+      << "step 10 ran";
   EXPECT_EQ(program.form.run.CancelThreshold, 0) << "the limit is not read";
   EXPECT_TRUE(program.Browser().Navigations().empty()) << "no home page";
 }
@@ -115,14 +120,14 @@ TEST(StartUp, LimitTypedAfterStartUpIsNotTheOneCancelledAt) {
     program.shop.showcaseTotal = 3;
     program.shop.items = {Item(1, u"below", true, u"1天12时29分"),
                           Item(2, u"at", true, u"1天12时30分"), Item(3, u"plain")};
-    program.desktop.Find<sim::Edit>("Edit1").SetText(days);
-    program.desktop.Find<sim::Edit>("Edit2").SetText(hours);
-    program.desktop.Find<sim::Edit>("Edit3").SetText(minutes);
+    program.desktop.Find<platform::sim::Edit>("Edit1").SetText(days);
+    program.desktop.Find<platform::sim::Edit>("Edit2").SetText(hours);
+    program.desktop.Find<platform::sim::Edit>("Edit3").SetText(minutes);
 
     program.RunCycle();
 
-    ASSERT_EQ(program.Requests(sim::ShopAction::Kind::Unrecommend).size(), 1u);
-    EXPECT_EQ(program.Requests(sim::ShopAction::Kind::Unrecommend)[0].requested,
+    ASSERT_EQ(program.Requests(sellercentre::ShopAction::Kind::Unrecommend).size(), 1u);
+    EXPECT_EQ(program.Requests(sellercentre::ShopAction::Kind::Unrecommend)[0].requested,
               std::vector<std::int64_t>{2});
   }
 }
@@ -147,9 +152,9 @@ TEST_F(MainWindow, RefusedStartChangesNothing) {
     const std::size_t boxesBefore = program.dialogs.Boxes().size();
     program.Press(c.pageBox, c.periodBox);
     ASSERT_EQ(program.dialogs.Boxes().size(), boxesBefore + 1) << c.pageBox << "/" << c.periodBox;
-    const sim::Dialogs::Box& shown = program.dialogs.Boxes().back();
+    const platform::sim::Dialogs::Box& shown = program.dialogs.Boxes().back();
     EXPECT_EQ(shown.text, Utf16ToGbk(c.box));
-    EXPECT_EQ(shown.kind, sim::Dialogs::Box::Kind::Message);
+    EXPECT_EQ(shown.kind, platform::sim::Dialogs::Box::Kind::Message);
     EXPECT_EQ(shown.title, "showcase");
   }
   EXPECT_FALSE(program.form.run.LoginPending);
@@ -157,7 +162,7 @@ TEST_F(MainWindow, RefusedStartChangesNothing) {
   for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
     EXPECT_TRUE(Box(name).Enabled()) << name;
   }
-  EXPECT_TRUE(program.desktop.Find<sim::CheckBox>("CheckBox2").Enabled());
+  EXPECT_TRUE(program.desktop.Find<platform::sim::CheckBox>("CheckBox2").Enabled());
   EXPECT_TRUE(Button("Button1").Enabled());
   EXPECT_EQ(program.CycleTimer().Interval(), 1000) << "the timer keeps its period";
 }
@@ -171,7 +176,7 @@ TEST_F(MainWindow, StartLocksTheSettingsAndGoesToTheLoginTarget) {
   for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
     EXPECT_FALSE(Box(name).Enabled()) << name;
   }
-  EXPECT_FALSE(program.desktop.Find<sim::CheckBox>("CheckBox2").Enabled());
+  EXPECT_FALSE(program.desktop.Find<platform::sim::CheckBox>("CheckBox2").Enabled());
   EXPECT_FALSE(Button("Button1").Enabled());
   EXPECT_EQ(program.CycleTimer().Interval(), 180000);
   EXPECT_FALSE(program.CycleTimer().Enabled()) << "the timer waits for the login";
@@ -192,11 +197,11 @@ TEST_F(MainWindow, HelpButtonDoesNothing) {
 }
 
 TEST_F(MainWindow, FailureOfAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn) {
-  program.Browser().Failures().Fail(sim::BrowserOperation::Navigate);
+  program.Browser().Failures().Fail(platform::sim::BrowserOperation::Navigate);
   program.Press("41", "3");
   ASSERT_EQ(program.dialogs.Boxes().size(), 1u);
-  const sim::Dialogs::Box& shown = program.dialogs.Boxes().front();
-  EXPECT_EQ(shown.kind, sim::Dialogs::Box::Kind::Error);
+  const platform::sim::Dialogs::Box& shown = program.dialogs.Boxes().front();
+  EXPECT_EQ(shown.kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_EQ(shown.title, "showcase");
   ASSERT_FALSE(shown.text.empty());
   EXPECT_EQ(shown.text.back(), '.') << "the error box ends its text with a full stop";
@@ -211,7 +216,7 @@ TEST_F(MainWindow, FailureOfAHandlerIsShownInTheErrorBoxAndTheProgramGoesOn) {
 
 TEST_F(MainWindow, ClosingEndsTheProcessWithCodeZero) {
   program.RunCycle();
-  EXPECT_THROW(program.desktop.MainWindow().DeliverClose(), sim::ProcessExited);
+  EXPECT_THROW(program.desktop.MainWindow().DeliverClose(), platform::sim::ProcessExited);
   EXPECT_EQ(program.shell.ExitCode(), 0u);
   EXPECT_TRUE(program.shell.NotifyCalls().empty()) << "no icon is removed, nothing else runs";
 }

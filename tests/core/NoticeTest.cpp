@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ShopCycle.h"
-#include "showcase/Gbk.h"
+#include "tests/core/ShopCycle.h"
+#include "text/Gbk.h"
 
 namespace cycletest {
 namespace {
@@ -13,7 +13,7 @@ const std::string kUpdateAddress = "http://maker.test/data/Quorvane.rar";
 int EnabledButtons(const ShopCycle& program) {
   int enabled = 0;
   for (const char* name : {"Button1", "Button2", "Button3"}) {
-    enabled += program.desktop.Find<sim::Button>(name).Enabled() ? 1 : 0;
+    enabled += program.desktop.Find<platform::sim::Button>(name).Enabled() ? 1 : 0;
   }
   return enabled;
 }
@@ -21,7 +21,9 @@ int EnabledButtons(const ShopCycle& program) {
 // The notice panel over a notice whose source the test writes byte for byte.
 class Notice : public ::testing::Test {
  protected:
-  sim::Browser& Panel() { return program.desktop.Find<sim::Browser>("WebBrowser5"); }
+  platform::sim::Browser& Panel() {
+    return program.desktop.Find<platform::sim::Browser>("WebBrowser5");
+  }
   const std::vector<std::string>& WorkingNavigations() { return program.Browser().Navigations(); }
 
   // A completed download of the panel whose document saves as source.
@@ -74,12 +76,12 @@ TEST_F(Notice, AnythingButTheOwnEditionFailsTheCheck) {
   };
   for (const char* source : sources) {
     ShopCycle fresh;
-    fresh.desktop.Find<sim::Browser>("WebBrowser5").CurrentPage()->source = source;
+    fresh.desktop.Find<platform::sim::Browser>("WebBrowser5").CurrentPage()->source = source;
     const std::size_t boxesBefore = fresh.dialogs.Boxes().size();
-    fresh.desktop.Find<sim::Browser>("WebBrowser5").FireDownloadComplete();
+    fresh.desktop.Find<platform::sim::Browser>("WebBrowser5").FireDownloadComplete();
     ASSERT_EQ(fresh.dialogs.Boxes().size(), boxesBefore + 1) << source;
     EXPECT_EQ(fresh.Boxes().back(), kNewEdition) << source;
-    EXPECT_EQ(fresh.dialogs.Boxes().back().kind, sim::Dialogs::Box::Kind::Message);
+    EXPECT_EQ(fresh.dialogs.Boxes().back().kind, platform::sim::Dialogs::Box::Kind::Message);
     EXPECT_EQ(fresh.shell.OpenedAddresses().back(), kUpdateAddress) << source;
     EXPECT_EQ(EnabledButtons(fresh), 0) << source;
   }
@@ -87,7 +89,7 @@ TEST_F(Notice, AnythingButTheOwnEditionFailsTheCheck) {
 
 TEST_F(Notice, ButtonsAreDisabledOnlyAfterTheBoxIsClosed) {
   bool enabledWhileOpen = false;
-  program.dialogs.whileOpen = [&](const sim::Dialogs::Box&) {
+  program.dialogs.whileOpen = [&](const platform::sim::Dialogs::Box&) {
     enabledWhileOpen = EnabledButtons(program) == 3;
   };
   Download(R"(edition3="V2.00"/edition3)");
@@ -133,10 +135,10 @@ TEST_F(Notice, PanelWithoutDocumentFailsTheCheck) {
 TEST_F(Notice, SaveFailureEndsTheHandlerBeforeAnythingChanges) {
   const std::string earlier = program.form.run.NoticeHtml;
   const std::size_t before = WorkingNavigations().size();
-  Panel().Failures().Fail(sim::BrowserOperation::SaveSource);
+  Panel().Failures().Fail(platform::sim::BrowserOperation::SaveSource);
   Panel().FireDownloadComplete();
   ASSERT_EQ(program.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(program.dialogs.Boxes().front().kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(program.dialogs.Boxes().front().kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_EQ(program.form.run.NoticeHtml, earlier);
   EXPECT_EQ(WorkingNavigations().size(), before);
   EXPECT_TRUE(EnabledButtons(program) == 3);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "ShopCycle.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "showcase/Gbk.h"
+#include "sellercentre/Addresses.h"
+#include "tests/core/ShopCycle.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -17,25 +17,25 @@ using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ReplaceInMarkup;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-using Kind = sim::ShopAction::Kind;
-using BoxKind = sim::Dialogs::Box::Kind;
+using Kind = sellercentre::ShopAction::Kind;
+using BoxKind = platform::sim::Dialogs::Box::Kind;
 
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 
 std::string PageAddress(std::int32_t page) {
-  return sim::OnSalePageAddress(ShopCycle::kHosts, page);
+  return sellercentre::OnSalePageAddress(ShopCycle::kSiteHosts, page);
 }
 
 // items on pages of rowsPerPage rows; item 1 is recommended and stays so, which lets the
 // cycle past the recommended-items list.
-void Stock(sim::Shop& shop, int items, std::int32_t rowsPerPage, std::int32_t total) {
+void Stock(sellercentre::Shop& shop, int items, std::int32_t rowsPerPage, std::int32_t total) {
   shop.rowsPerPage = rowsPerPage;
   shop.showcaseTotal = total;
   shop.items = PlainItems(1, items);
@@ -51,7 +51,7 @@ std::vector<std::string> NumberedPageLoads(const ShopCycle& cycle) {
   return loads;
 }
 
-void ReplaceCountBlock(sim::Page& page, const std::string& counts) {
+void ReplaceCountBlock(sellercentre::Page& page, const std::string& counts) {
   const std::string open = "<DIV class=showcase-count>";
   const std::size_t from = page.markup.find(open);
   ASSERT_NE(from, std::string::npos);
@@ -59,7 +59,7 @@ void ReplaceCountBlock(sim::Page& page, const std::string& counts) {
   page.markup.replace(from + open.size(), to - from - open.size(), counts);
 }
 
-bool IsOnSalePage(const sim::Page& page) {
+bool IsOnSalePage(const sellercentre::Page& page) {
   return page.address.starts_with(kOnSaleList);
 }
 
@@ -98,7 +98,7 @@ TEST(OnSaleWalk, WalksDownFromTheLastPageWithSlotsToSpare) {
   EXPECT_THAT(NumberedPageLoads(cycle),
               ElementsAre(PageAddress(3), PageAddress(2), PageAddress(1), PageAddress(1)));
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3, 4, 5, 6));
-  EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), "3");
+  EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), "3");
 }
 
 TEST(OnSaleWalk, CountsThatLeaveNoFreeSlotEndTheWalkOnTheFirstPage) {
@@ -173,10 +173,10 @@ TEST(OnSaleWalk, ReadsTheCountsInsideTheirWindow) {
     ShopCycle cycle;
     Stock(cycle.shop, 3, 20, 8);
     const bool atTheEnd = c.counts.empty();
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (!IsOnSalePage(page)) return;
-      ReplaceCountBlock(page, showcase::Utf16ToGbk(c.counts));
-      if (atTheEnd) page.markup += showcase::Utf16ToGbk(u"橱窗推荐总数<B>(8)</B> 已使用<B>(5");
+      ReplaceCountBlock(page, text::Utf16ToGbk(c.counts));
+      if (atTheEnd) page.markup += text::Utf16ToGbk(u"橱窗推荐总数<B>(8)</B> 已使用<B>(5");
     };
 
     cycle.RunCycle();
@@ -209,7 +209,7 @@ TEST(OnSaleWalk, APageWithoutCountsReusesTheLastCountsRead) {
   Stock(cycle.shop, 6, 3, 5);
   cycle.shop.items[3] = Item(4, u"四", true, u"1天");
   cycle.shop.items[4] = Item(5, u"五", true, u"1天");
-  cycle.site.edit = [](sim::Page& page) {
+  cycle.site.edit = [](sellercentre::Page& page) {
     if (page.address == PageAddress(1)) ReplaceCountBlock(page, "");
   };
 
@@ -245,7 +245,7 @@ TEST(OnSaleWalk, TheFirstPageSeedsTheWalkFromItsLastPageNumber) {
     SCOPED_TRACE(c.name);
     ShopCycle cycle;
     Stock(cycle.shop, 6, 2, 20);
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (IsOnSalePage(page)) ReplaceInMarkup(page, "var max_page=3;", c.script);
     };
 
@@ -254,7 +254,7 @@ TEST(OnSaleWalk, TheFirstPageSeedsTheWalkFromItsLastPageNumber) {
     const std::vector<std::string> loads = NumberedPageLoads(cycle);
     ASSERT_FALSE(loads.empty());
     EXPECT_EQ(loads.front(), PageAddress(c.firstJump));
-    EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), c.pageBoxAfter);
+    EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), c.pageBoxAfter);
     // No page below 1 is ever asked for.
     EXPECT_THAT(loads, Not(Contains(testing::HasSubstr("page=0"))));
     EXPECT_THAT(loads, Not(Contains(testing::HasSubstr("page=-"))));
@@ -265,7 +265,7 @@ TEST(OnSaleWalk, TheFirstPageSeedsTheWalkFromItsLastPageNumber) {
 TEST(OnSaleWalk, ALastPageNumberThatDoesNotReadLeavesTheJumpPending) {
   ShopCycle cycle;
   Stock(cycle.shop, 6, 2, 20);
-  cycle.site.edit = [](sim::Page& page) {
+  cycle.site.edit = [](sellercentre::Page& page) {
     if (IsOnSalePage(page)) {
       ReplaceInMarkup(page, "var max_page=3;", "var max_page=" + std::string(30, ' ') + "3;");
     }
@@ -280,7 +280,7 @@ TEST(OnSaleWalk, ALastPageNumberThatDoesNotReadLeavesTheJumpPending) {
   EXPECT_FALSE(cycle.form.run.FirstOnSalePage);
   EXPECT_TRUE(cycle.form.run.PageJumpPending);
   EXPECT_EQ(cycle.form.run.CurrentPage, 2);
-  EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), "2");
+  EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), "2");
 }
 
 TEST(OnSaleWalk, WithoutAPagingFieldEveryJumpGoesThroughThePageScript) {
@@ -302,9 +302,10 @@ TEST(OnSaleWalk, APageThatLoadsDuringTheFirstJumpReportIsJumpedFromAgain) {
   Stock(cycle.shop, 6, 2, 20);
   cycle.shop.onSaleMarkers.pagingField = false;
   std::vector<bool> jumpPendingDuringBox;
-  cycle.dialogs.whileOpen = [&](const sim::Dialogs::Box&) {
+  cycle.dialogs.whileOpen = [&](const platform::sim::Dialogs::Box&) {
     jumpPendingDuringBox.push_back(cycle.form.run.PageJumpPending);
-    if (jumpPendingDuringBox.size() == 1) cycle.loop.AdvanceBy(sim::Browser::kDefaultLatencyMs);
+    if (jumpPendingDuringBox.size() == 1)
+      cycle.loop.AdvanceBy(platform::sim::Browser::kDefaultLatencyMs);
   };
 
   cycle.RunCycle();
@@ -340,14 +341,14 @@ TEST(OnSaleWalk, AJumpWhoseScriptFailsTooEndsWithTheFailureAlone) {
     // Up to the end of the handler whose jump failed.
     cycle.loop.RunUntil(
         [&] {
-          return std::ranges::any_of(cycle.dialogs.Boxes(), [](const sim::Dialogs::Box& box) {
-            return box.kind == BoxKind::Error;
-          });
+          return std::ranges::any_of(
+              cycle.dialogs.Boxes(),
+              [](const platform::sim::Dialogs::Box& box) { return box.kind == BoxKind::Error; });
         },
         kMinute);
 
     std::vector<std::string> boxes;
-    for (const sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
+    for (const platform::sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
       boxes.push_back(box.kind == BoxKind::Error ? "" : box.text);
     }
     EXPECT_EQ(boxes, c.boxes);

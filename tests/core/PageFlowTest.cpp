@@ -5,28 +5,28 @@
 #include <string>
 #include <vector>
 
-#include "ShopCycle.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "showcase/Gbk.h"
+#include "sellercentre/Addresses.h"
+#include "tests/core/ShopCycle.h"
+#include "text/Gbk.h"
 
 namespace {
 
 using cycletest::Item;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
 
-using Kind = sim::ShopAction::Kind;
+using Kind = sellercentre::ShopAction::Kind;
 
-const std::string kLoginTarget = sim::LoginTargetAddress(ShopCycle::kHosts);
+const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kSiteHosts);
 const std::string kRecommendedList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
 // Item 1's recommendation has expired: a cancel pass that ran would cancel it.
-void StockWithAnExpiredRecommendation(sim::Shop& shop) {
+void StockWithAnExpiredRecommendation(sellercentre::Shop& shop) {
   shop.rowsPerPage = 2;
   shop.showcaseTotal = 5;
   shop.items = PlainItems(1, 4);
@@ -35,7 +35,7 @@ void StockWithAnExpiredRecommendation(sim::Shop& shop) {
 
 // Loads the page while no block is waiting, so that its own completion changes nothing.
 void Show(ShopCycle& cycle, const std::string& address) {
-  cycle.Browser().Navigate(showcase::GbkToUtf16(address));
+  cycle.Browser().Navigate(text::GbkToUtf16(address));
   cycle.Settle();
 }
 
@@ -112,7 +112,7 @@ TEST(PageFlow, AReadThatFailsLeavesTheBlocksPageTextEmpty) {
 
     EXPECT_EQ(cycle.form.run.*c.text, "");
     ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+    EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   }
 }
 

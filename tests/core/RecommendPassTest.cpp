@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ShopCycle.h"
-#include "showcase/Gbk.h"
+#include "tests/core/ShopCycle.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -13,15 +13,15 @@ using cycletest::Item;
 using cycletest::LinesStartingWith;
 using cycletest::PlainItems;
 using cycletest::ShopCycle;
-using sim::BrowserOperation;
+using platform::sim::BrowserOperation;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
-using Kind = sim::ShopAction::Kind;
+using Kind = sellercentre::ShopAction::Kind;
 
 // One page of five rows; rows 2 and 4 are not recommended yet, one slot is free.
-void StockFiveRows(sim::Shop& shop) {
+void StockFiveRows(sellercentre::Shop& shop) {
   shop.showcaseTotal = 4;
   shop.items = {Item(1, u"一号", true, u"1天"), Item(2, u"二号"),
                 Item(3, u"三号", true, u"1天12时"), Item(4, u"四号"),
@@ -54,7 +54,7 @@ TEST(RecommendPass, WithNoFreeSlotTheRowsAreLeftUnread) {
     SCOPED_TRACE(remainingSlots);
     ShopCycle cycle;
     StockFiveRows(cycle.shop);
-    cycle.Browser().Navigate(showcase::GbkToUtf16(showcase::OnSaleListAddress(ShopCycle::kHosts)));
+    cycle.Browser().Navigate(text::GbkToUtf16(showcase::OnSaleListAddress(ShopCycle::kHosts)));
     cycle.Settle();
     showcase::RunState& run = cycle.form.run;
     run.OnSaleHtml = cycle.Browser().CurrentPage()->markup;
@@ -96,16 +96,16 @@ TEST(RecommendPass, TheKeywordFilterDecidesWhichRowsAreCollected) {
                         Item(3, u"Red Shoe Lace"), Item(4, u"Blue Hat"), Item(5, u"Red Hat")};
     cycle.shop.items.push_back({6, "Red " + tooLong, false, ""});
     cycle.shop.items.push_back({7, "Red " + readable, false, ""});
-    cycle.desktop.Find<sim::CheckBox>("CheckBox2").SetChecked(c.filter);
-    cycle.desktop.Find<sim::Edit>("Edit4").SetText(c.keyword);
+    cycle.desktop.Find<platform::sim::CheckBox>("CheckBox2").SetChecked(c.filter);
+    cycle.desktop.Find<platform::sim::Edit>("Edit4").SetText(c.keyword);
 
     cycle.RunCycle();
 
     std::vector<std::u16string> expected;
     for (const std::string& line : c.tickLines) {
       const std::size_t colon = line.find(':');
-      expected.push_back(u"：推荐第" + showcase::GbkToUtf16(line.substr(0, colon)) + u"个商品:" +
-                         showcase::GbkToUtf16(line.substr(colon + 1)));
+      expected.push_back(u"：推荐第" + text::GbkToUtf16(line.substr(0, colon)) + u"个商品:" +
+                         text::GbkToUtf16(line.substr(colon + 1)));
     }
     EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：推荐第"), ElementsAreArray(expected));
   }
@@ -132,7 +132,7 @@ TEST(RecommendPass, APageFunctionThatFailsTooEndsTheHandlerWithoutItsReport) {
   cycle.RunCycle();
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   // The walk's last-slot end never came: the pass had already set the walk going again.
   EXPECT_EQ(cycle.Pane().back(), u"：还剩余0个橱窗位");
   EXPECT_TRUE(cycle.form.run.OnSalePagePending);
@@ -162,9 +162,9 @@ TEST(RecommendPass, RowsWithoutTheirMarkersAreNotTicked) {
     StockFiveRows(cycle.shop);
     cycle.shop.items[4] = Item(5, u"五号");
     cycle.shop.showcaseTotal = 10;
-    cycle.site.edit = [&](sim::Page& page) {
+    cycle.site.edit = [&](sellercentre::Page& page) {
       if (page.address.starts_with(showcase::OnSaleListAddress(ShopCycle::kHosts))) {
-        cycletest::ReplaceInMarkup(page, showcase::Utf16ToGbk(c.from), showcase::Utf16ToGbk(c.to));
+        cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }
     };
 
@@ -198,7 +198,7 @@ TEST(RecommendPass, ARowThatNeitherRouteTicksEndsTheHandlerBeforeTheButton) {
   cycle.RunCycle();
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   // Rows 5 and 4 were ticked and logged; nothing was pressed and the walk went no further.
   EXPECT_THAT(LinesStartingWith(cycle.Pane(), u"：推荐第"),
               ElementsAre(u"：推荐第5个商品:item 5", u"：推荐第4个商品:item 4"));

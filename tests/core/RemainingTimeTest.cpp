@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "showcase/Gbk.h"
 #include "showcase/RemainingTime.h"
+#include "text/Gbk.h"
 
 namespace showcase {
 namespace {
+
+using text::Utf16ToGbk;
 
 TEST(RemainingTime, ConvertsDaysHoursAndMinutes) {
   struct Case {

@@ -6,15 +6,17 @@
 #include <stdexcept>
 #include <string>
 
-#include "ScopedCurrentDirectory.h"
-#include "ShopCycle.h"
-#include "showcase/Gbk.h"
 #include "showcase/RunLog.h"
+#include "tests/core/ShopCycle.h"
+#include "tests/support/ScopedCurrentDirectory.h"
+#include "text/Gbk.h"
 
 namespace showcase {
 namespace {
 
-using testing_support::ScopedCurrentDirectory;
+using text::Utf16ToGbk;
+
+using tests::support::ScopedCurrentDirectory;
 
 TEST(AppendLogLine, CreatesAppendsAndRecreatesLogTxt) {
   ScopedCurrentDirectory directory;
@@ -81,7 +83,7 @@ TEST(RunLogLine, TheFileCopyIsStampedAnewAfterThePaneLine) {
 
   cycle.PressAndLogIn();
 
-  const std::string paneLine = cycle.desktop.Find<sim::Memo>("Memo1").Lines().front();
+  const std::string paneLine = cycle.desktop.Find<platform::sim::Memo>("Memo1").Lines().front();
   const std::string logTxt = cycle.directory.Read();
   const std::string fileLine = logTxt.substr(0, logTxt.find("\r\n"));
   constexpr std::size_t kStampBytes = 19;

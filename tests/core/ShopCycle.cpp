@@ -1,4 +1,4 @@
-#include "ShopCycle.h"
+#include "tests/core/ShopCycle.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace cycletest {
 namespace {
@@ -23,7 +23,7 @@ std::vector<std::u16string> MessagesAfterStamps(const std::vector<std::string>& 
   for (const std::string& line : lines) {
     const std::string head = line.substr(0, kStampBytes);
     EXPECT_TRUE(std::regex_match(head, stamp)) << "no time stamp in front of: " << line;
-    messages.push_back(showcase::GbkToUtf16(line.substr(std::min(kStampBytes, line.size()))));
+    messages.push_back(text::GbkToUtf16(line.substr(std::min(kStampBytes, line.size()))));
   }
   return messages;
 }
@@ -38,34 +38,35 @@ std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>&
   return found;
 }
 
-sim::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted,
-                   const std::u16string& remainingTime) {
-  return {id, showcase::Utf16ToGbk(title), promoted, showcase::Utf16ToGbk(remainingTime)};
+sellercentre::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted,
+                            const std::u16string& remainingTime) {
+  return {id, text::Utf16ToGbk(title), promoted, text::Utf16ToGbk(remainingTime)};
 }
 
-std::vector<sim::ShopItem> PlainItems(std::int64_t first, int count) {
-  std::vector<sim::ShopItem> items;
+std::vector<sellercentre::ShopItem> PlainItems(std::int64_t first, int count) {
+  std::vector<sellercentre::ShopItem> items;
   for (std::int64_t id = first; id < first + count; ++id) {
     items.push_back({id, "item " + std::to_string(id), false, ""});
   }
   return items;
 }
 
-sim::Page EditedSite::Load(const std::string& address) {
-  sim::Page page = site_.Load(address);
+sellercentre::Page EditedSite::Load(const std::string& address) {
+  sellercentre::Page page = site_.Load(address);
   if (edit) edit(page);
   return page;
 }
 
-std::optional<std::string> EditedSite::Click(sim::Page& page, std::size_t index) {
+std::optional<std::string> EditedSite::Click(sellercentre::Page& page, std::size_t index) {
   return site_.Click(page, index);
 }
 
-std::optional<std::string> EditedSite::RunScript(sim::Page& page, const std::string& code) {
+std::optional<std::string> EditedSite::RunScript(sellercentre::Page& page,
+                                                 const std::string& code) {
   return site_.RunScript(page, code);
 }
 
-void ReplaceInMarkup(sim::Page& page, const std::string& from, const std::string& to) {
+void ReplaceInMarkup(sellercentre::Page& page, const std::string& from, const std::string& to) {
   const std::size_t at = page.markup.find(from);
   if (at == std::string::npos) {
     ADD_FAILURE() << "not in the page: " << from;
@@ -83,9 +84,9 @@ ShopCycle::ShopCycle(const std::function<void(ShopCycle&)>& beforeStartUp) {
 }
 
 void ShopCycle::Press(const std::string& pageBox, const std::string& period) {
-  desktop.Find<sim::Edit>("Edit6").SetText(pageBox);
-  desktop.Find<sim::Edit>("Edit5").SetText(period);
-  desktop.Find<sim::Button>("Button1").Click();
+  desktop.Find<platform::sim::Edit>("Edit6").SetText(pageBox);
+  desktop.Find<platform::sim::Edit>("Edit5").SetText(period);
+  desktop.Find<platform::sim::Button>("Button1").Click();
 }
 
 void ShopCycle::Settle() {
@@ -112,7 +113,7 @@ void ShopCycle::MakeLogFileUnwritable() {
 }
 
 std::vector<std::u16string> ShopCycle::Pane() const {
-  return MessagesAfterStamps(desktop.Find<sim::Memo>("Memo1").Lines());
+  return MessagesAfterStamps(desktop.Find<platform::sim::Memo>("Memo1").Lines());
 }
 
 std::vector<std::u16string> ShopCycle::LogFile() const {
@@ -133,20 +134,22 @@ std::vector<std::u16string> ShopCycle::LogFile() const {
 
 std::vector<std::u16string> ShopCycle::Boxes() const {
   std::vector<std::u16string> texts;
-  for (const std::string& text : dialogs.Texts()) texts.push_back(showcase::GbkToUtf16(text));
+  for (const std::string& text : dialogs.Texts()) texts.push_back(text::GbkToUtf16(text));
   return texts;
 }
 
 std::vector<std::int64_t> ShopCycle::PromotedIds() const {
   std::vector<std::int64_t> ids;
-  for (const sim::ShopItem& item : shop.PromotedItems()) ids.push_back(item.id);
+  for (const sellercentre::ShopItem& item : shop.PromotedItems()) ids.push_back(item.id);
   return ids;
 }
 
-std::vector<sim::ShopAction> ShopCycle::Requests(sim::ShopAction::Kind kind) const {
-  std::vector<sim::ShopAction> requests;
-  std::ranges::copy_if(shop.received, std::back_inserter(requests),
-                       [kind](const sim::ShopAction& action) { return action.kind == kind; });
+std::vector<sellercentre::ShopAction> ShopCycle::Requests(
+    sellercentre::ShopAction::Kind kind) const {
+  std::vector<sellercentre::ShopAction> requests;
+  std::ranges::copy_if(
+      shop.received, std::back_inserter(requests),
+      [kind](const sellercentre::ShopAction& action) { return action.kind == kind; });
   return requests;
 }
 

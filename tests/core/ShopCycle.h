@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ScopedCurrentDirectory.h"
 #include "platform/Services.h"
 #include "platform/sim/Application.h"
 #include "platform/sim/Browser.h"
@@ -16,42 +15,43 @@
 #include "platform/sim/Desktop.h"
 #include "platform/sim/Dialogs.h"
 #include "platform/sim/Loop.h"
-#include "platform/sim/SellerCentre.h"
 #include "platform/sim/Shell.h"
-#include "platform/sim/Shop.h"
 #include "platform/sim/Timer.h"
 #include "platform/sim/UrlCache.h"
+#include "sellercentre/SellerCentre.h"
+#include "sellercentre/Shop.h"
 #include "showcase/Hosts.h"
 #include "showcase/Unit1.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 namespace cycletest {
 
 constexpr std::int64_t kMinute = 60000;  // ms
 
 // An item of the shop; promoted items carry their remaining listing time.
-sim::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted = false,
-                   const std::u16string& remainingTime = u"");
+sellercentre::ShopItem Item(std::int64_t id, const std::u16string& title, bool promoted = false,
+                            const std::u16string& remainingTime = u"");
 // Items first to first + count - 1, none promoted, titled "item <id>".
-std::vector<sim::ShopItem> PlainItems(std::int64_t first, int count);
+std::vector<sellercentre::ShopItem> PlainItems(std::int64_t first, int count);
 
 // The seller centre with a test's edits of the mark-up it serves, as a changed site would
 // serve it; actions go to the seller centre unchanged.
-class EditedSite : public sim::Site {
+class EditedSite : public sellercentre::Site {
  public:
-  explicit EditedSite(sim::Site& site) : site_(site) {}
-  sim::Page Load(const std::string& address) override;
-  std::optional<std::string> Click(sim::Page& page, std::size_t index) override;
-  std::optional<std::string> RunScript(sim::Page& page, const std::string& code) override;
+  explicit EditedSite(sellercentre::Site& site) : site_(site) {}
+  sellercentre::Page Load(const std::string& address) override;
+  std::optional<std::string> Click(sellercentre::Page& page, std::size_t index) override;
+  std::optional<std::string> RunScript(sellercentre::Page& page, const std::string& code) override;
 
   // Runs on every page loaded, after the seller centre rendered it.
-  std::function<void(sim::Page&)> edit;
+  std::function<void(sellercentre::Page&)> edit;
 
  private:
-  sim::Site& site_;
+  sellercentre::Site& site_;
 };
 
 // Replaces the first occurrence of from in the page's mark-up; a test error when missing.
-void ReplaceInMarkup(sim::Page& page, const std::string& from, const std::string& to);
+void ReplaceInMarkup(sellercentre::Page& page, const std::string& from, const std::string& to);
 
 // The lines that begin with head, in order.
 std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>& lines,
@@ -63,6 +63,8 @@ std::vector<std::u16string> LinesStartingWith(const std::vector<std::u16string>&
 class ShopCycle {
  public:
   static inline const showcase::Hosts kHosts{"maker.test", "login.test", "selling.test"};
+  // The same hosts, written for the site model.
+  static inline const sellercentre::Hosts kSiteHosts{"maker.test", "login.test", "selling.test"};
   // Long enough for any walk the tests build, well short of a cycle period.
   static constexpr std::int64_t kSettleMs = 20000;
 
@@ -89,22 +91,24 @@ class ShopCycle {
   std::vector<std::u16string> Boxes() const;
   std::vector<std::int64_t> PromotedIds() const;
   // The shop's recommend and unrecommend requests as the site received them.
-  std::vector<sim::ShopAction> Requests(sim::ShopAction::Kind kind) const;
+  std::vector<sellercentre::ShopAction> Requests(sellercentre::ShopAction::Kind kind) const;
 
-  sim::Browser& Browser() const { return desktop.Find<sim::Browser>("WebBrowser1"); }
-  sim::Timer& CycleTimer() const { return desktop.Find<sim::Timer>("Timer1"); }
+  platform::sim::Browser& Browser() const {
+    return desktop.Find<platform::sim::Browser>("WebBrowser1");
+  }
+  platform::sim::Timer& CycleTimer() const { return desktop.Find<platform::sim::Timer>("Timer1"); }
 
-  testing_support::ScopedCurrentDirectory directory;
-  sim::Shop shop;
-  sim::Loop loop;
-  sim::Clock clock{loop};
-  sim::SellerCentre sellerCentre{shop, kHosts};
+  tests::support::ScopedCurrentDirectory directory;
+  sellercentre::Shop shop;
+  platform::sim::Loop loop;
+  platform::sim::Clock clock{loop};
+  sellercentre::SellerCentre sellerCentre{shop, kSiteHosts};
   EditedSite site{sellerCentre};
-  sim::UrlCache cache;
-  sim::Desktop desktop{loop, site, cache};
-  sim::Dialogs dialogs;
-  sim::Shell shell;
-  sim::Application application;
+  platform::sim::UrlCache cache;
+  platform::sim::Desktop desktop{loop, site, cache};
+  platform::sim::Dialogs dialogs;
+  platform::sim::Shell shell;
+  platform::sim::Application application;
   platform::Services services{application, desktop, dialogs, cache, shell, clock};
   showcase::TForm1 form{services, kHosts};
 };

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "ShopCycle.h"
 #include "platform/sim/ProcessExited.h"
+#include "tests/core/ShopCycle.h"
 
 namespace cycletest {
 namespace {
@@ -18,8 +18,10 @@ using Message = platform::NotifyIconMessage;
 
 class Tray : public ::testing::Test {
  protected:
-  sim::Window& Window() { return program.desktop.MainWindow(); }
-  const std::vector<sim::Shell::NotifyCall>& Calls() { return program.shell.NotifyCalls(); }
+  platform::sim::Window& Window() { return program.desktop.MainWindow(); }
+  const std::vector<platform::sim::Shell::NotifyCall>& Calls() {
+    return program.shell.NotifyCalls();
+  }
 
   void ExpectNamesTheIcon(const platform::NotifyIconData& record) {
     EXPECT_EQ(record.cbSize, 88u);
@@ -55,7 +57,7 @@ TEST_F(Tray, MinimiseAddsTheIconAndHidesTheWindow) {
 
 TEST_F(Tray, HideButtonHidesExactlyAsTheMinimiseCommand) {
   Window().Show();
-  program.desktop.Find<sim::Button>("Button3").Click();
+  program.desktop.Find<platform::sim::Button>("Button3").Click();
   ASSERT_EQ(Calls().size(), 1u);
   EXPECT_EQ(Calls()[0].message, Message::Add);
   EXPECT_FALSE(Window().Visible());
@@ -92,13 +94,13 @@ TEST_F(Tray, WithoutANotificationAreaTheWindowIsMinimisedTheOrdinaryWay) {
   Window().Show();
   const std::function<void()> minimises[] = {
       [&] { Window().SendSysCommand(kScMinimize, 0); },
-      [&] { program.desktop.Find<sim::Button>("Button3").Click(); },
+      [&] { program.desktop.Find<platform::sim::Button>("Button3").Click(); },
   };
   for (const auto& minimise : minimises) minimise();
 
   EXPECT_TRUE(Window().Visible()) << "the taskbar can still bring it back";
   EXPECT_EQ(Window().DefaultSysCommands(),
-            (std::vector<sim::Window::SysCommand>{{kScMinimize, 0}, {kScMinimize, 0}}));
+            (std::vector<platform::sim::Window::SysCommand>{{kScMinimize, 0}, {kScMinimize, 0}}));
   program.RunCycle();
   EXPECT_EQ(program.LogFile().front(), u"：用户登录成功！") << "cycles go on";
 }
@@ -114,10 +116,10 @@ TEST_F(Tray, ARefusedAddWhileHiddenLeavesTheWindowWithTheIconItHas) {
 TEST_F(Tray, OtherCommandsTakeTheDefaultCourse) {
   Window().SendSysCommand(kScMove, 7);
   ASSERT_EQ(Window().DefaultSysCommands().size(), 1u);
-  EXPECT_EQ(Window().DefaultSysCommands()[0], (sim::Window::SysCommand{kScMove, 7}));
+  EXPECT_EQ(Window().DefaultSysCommands()[0], (platform::sim::Window::SysCommand{kScMove, 7}));
   EXPECT_TRUE(Calls().empty());
 
-  EXPECT_THROW(Window().SendSysCommand(kScClose, 0), sim::ProcessExited);
+  EXPECT_THROW(Window().SendSysCommand(kScClose, 0), platform::sim::ProcessExited);
   EXPECT_EQ(program.shell.ExitCode(), 0u) << "the close command ends the process";
 }
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "ShopCycle.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "showcase/Gbk.h"
+#include "sellercentre/Addresses.h"
+#include "tests/core/ShopCycle.h"
+#include "text/Gbk.h"
 
 #include <filesystem>
 
@@ -18,18 +18,18 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
 
-const std::string kLoginTarget = sim::LoginTargetAddress(ShopCycle::kHosts);
+const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kSiteHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
 
 // A shop whose one recommended item is fresh, so that the cycle reaches the items-on-sale list.
-void StockOnePage(sim::Shop& shop, int items, std::int32_t total) {
+void StockOnePage(sellercentre::Shop& shop, int items, std::int32_t total) {
   shop.showcaseTotal = total;
   shop.items = PlainItems(1, items);
   shop.items[0] = Item(1, u"常青款", true, u"1天0时0分");
 }
 
 // Nine items on three pages; item 2's recommendation has expired, item 5's has not.
-void StockThreePages(sim::Shop& shop) {
+void StockThreePages(sellercentre::Shop& shop) {
   shop.rowsPerPage = 3;
   shop.showcaseTotal = 6;
   shop.items = PlainItems(1, 9);
@@ -73,7 +73,7 @@ TEST(WholeCycle, CancelsExpiredThenWalksFromTheLastPageUntilTheSlotsAreUsed) {
   for (const platform::CacheEntry& entry : cycle.cache.Entries()) {
     EXPECT_EQ(entry.sourceUrl.find("/auction/goods/"), std::string::npos) << entry.sourceUrl;
   }
-  EXPECT_EQ(cycle.desktop.Find<sim::Edit>("Edit6").Text(), "3");
+  EXPECT_EQ(cycle.desktop.Find<platform::sim::Edit>("Edit6").Text(), "3");
   EXPECT_FALSE(cycle.form.run.OnSalePagePending);
   EXPECT_EQ(cycle.form.run.CurrentPage, 2);
 }
@@ -87,7 +87,7 @@ TEST(WholeCycle, TheNextTickComesOnePeriodAfterTheLoginAndRunsAFreshCycle) {
   // The seller takes a minute to log in by hand.
   cycle.loop.AdvanceBy(kMinute);
   cycle.shop.loggedIn = true;
-  cycle.Browser().Navigate(showcase::GbkToUtf16(kLoginTarget));
+  cycle.Browser().Navigate(text::GbkToUtf16(kLoginTarget));
   cycle.Settle();
   const std::int64_t loggedInAt = cycle.loop.Now();
   EXPECT_EQ(cycle.CycleTimer().Interval(), 3 * kMinute);
@@ -115,7 +115,7 @@ TEST(WholeCycle, PeriodZeroRunsExactlyOneCycle) {
   cycle.shop.items.push_back(Item(4, u"late"));
   cycle.shop.showcaseTotal = 3;
   cycle.loop.AdvanceBy(60 * kMinute);
-  EXPECT_FALSE(cycle.desktop.Find<sim::Button>("Button1").Click());
+  EXPECT_FALSE(cycle.desktop.Find<platform::sim::Button>("Button1").Click());
   cycle.loop.AdvanceBy(60 * kMinute);
 
   EXPECT_EQ(cycle.CycleTimer().Ticks(), 0);
@@ -141,7 +141,7 @@ TEST(WholeCycle, ALapsedLoginHoldsEveryTickAtTheLoginTargetUntilTheSellerIsBack)
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3));
 
   cycle.shop.loggedIn = true;
-  cycle.Browser().Navigate(showcase::GbkToUtf16(kLoginTarget));
+  cycle.Browser().Navigate(text::GbkToUtf16(kLoginTarget));
   cycle.Settle();
   EXPECT_FALSE(cycle.form.run.LoginPending);
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3, 4));
@@ -178,7 +178,7 @@ TEST(WholeCycle, ATickAbandonsTheWalkAndTheNextCycleWalksAgain) {
   // Pages 3 and 2 were worked, page 1 never arrived.
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 3, 4, 5, 6));
 
-  cycle.Browser().SetLatency(sim::Browser::kDefaultLatencyMs);
+  cycle.Browser().SetLatency(platform::sim::Browser::kDefaultLatencyMs);
   cycle.loop.AdvanceBy(40000);
   cycle.Settle();
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2, 3, 4, 5, 6));
@@ -188,13 +188,13 @@ TEST(WholeCycle, AFailedTickIsReportedAndTheTimerGoesOn) {
   ShopCycle cycle;
   StockOnePage(cycle.shop, 2, 2);
   cycle.RunCycle();
-  cycle.Browser().Failures().Fail(sim::BrowserOperation::Navigate, kLoginTarget);
+  cycle.Browser().Failures().Fail(platform::sim::BrowserOperation::Navigate, kLoginTarget);
 
   cycle.loop.AdvanceBy(6 * kMinute);
 
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 2u);
-  for (const sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
-    EXPECT_EQ(box.kind, sim::Dialogs::Box::Kind::Error);
+  for (const platform::sim::Dialogs::Box& box : cycle.dialogs.Boxes()) {
+    EXPECT_EQ(box.kind, platform::sim::Dialogs::Box::Kind::Error);
   }
   EXPECT_EQ(cycle.CycleTimer().Ticks(), 2);
   EXPECT_TRUE(cycle.form.run.LoginPending);
@@ -216,14 +216,14 @@ TEST(WholeCycle, AnUnwritableLogFileStopsTheLoginBlockAfterItsPaneLine) {
 
   EXPECT_THAT(cycle.Pane(), ElementsAre(u"：用户登录成功！"));
   ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
-  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, sim::Dialogs::Box::Kind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, platform::sim::Dialogs::Box::Kind::Error);
   EXPECT_TRUE(cycle.form.run.LoginPending);
   EXPECT_FALSE(cycle.CycleTimer().Enabled());
   EXPECT_EQ(cycle.Browser().Loads().back(), kLoginTarget);
 
   // Once the file can be written, the next page the seller opens passes the login block.
   std::filesystem::remove(cycle.directory.path() / "log.txt");
-  cycle.Browser().Navigate(showcase::GbkToUtf16(kLoginTarget));
+  cycle.Browser().Navigate(text::GbkToUtf16(kLoginTarget));
   cycle.Settle();
   EXPECT_TRUE(cycle.CycleTimer().Enabled());
   EXPECT_THAT(cycle.PromotedIds(), ElementsAre(1, 2));

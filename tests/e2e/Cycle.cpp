@@ -1,4 +1,4 @@
-#include "Cycle.h"
+#include "tests/e2e/Cycle.h"
 
 #include <QTest>
 #include <algorithm>

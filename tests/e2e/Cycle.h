@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "RealWindow.h"
+#include "tests/e2e/RealWindow.h"
 
 // Steps and readings of a whole cycle, as the seller and the end-to-end tests see it.
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "QtEnvironment.h"
+#include "tests/support/QtEnvironment.h"
 
 namespace {
 
@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   EnsureRuntimeDirectory();
   qInstallMessageHandler(FailOnWarning);
-  testing::AddGlobalTestEnvironment(new QtEnvironment);
+  testing::AddGlobalTestEnvironment(new tests::support::QtEnvironment);
   return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "FlakyLink.h"
+#include "tests/e2e/FlakyLink.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

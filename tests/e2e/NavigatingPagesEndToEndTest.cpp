@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "Cycle.h"
-#include "FlakyLink.h"
-#include "RealWindow.h"
-#include "ServerProcess.h"
+#include "tests/e2e/Cycle.h"
+#include "tests/e2e/FlakyLink.h"
+#include "tests/e2e/RealWindow.h"
+#include "tests/support/ServerProcess.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 using testing::ElementsAre;
 using testing::IsEmpty;

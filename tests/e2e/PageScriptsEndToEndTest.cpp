@@ -3,10 +3,12 @@
 
 #include <string>
 
-#include "RealWindow.h"
-#include "ServerProcess.h"
+#include "tests/e2e/RealWindow.h"
+#include "tests/support/ServerProcess.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 using testing::ElementsAre;
 

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "RealWindow.h"
-#include "ServerProcess.h"
-#include "showcase/Gbk.h"
+#include "tests/e2e/RealWindow.h"
+#include "tests/support/ServerProcess.h"
+#include "text/Gbk.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 // What the program reads of a page through the browser and its serialiser is the text that
 // the server sent, which is the simulation's text: the core meets the same pages in both.
@@ -23,7 +25,7 @@ TEST(EndToEnd, ThePagesReadThroughTheBrowserAreTheTextsServed) {
     const auto served = client.Get(path, session);
     ASSERT_TRUE(served) << path;
     const std::string read =
-        showcase::Utf16ToGbk(window.form.WebBrowser1->CurrentDocument()->RootOuterHtml());
+        text::Utf16ToGbk(window.form.WebBrowser1->CurrentDocument()->RootOuterHtml());
     EXPECT_EQ(read, served->body) << path;
   };
 

@@ -1,4 +1,4 @@
-#include "RealWindow.h"
+#include "tests/e2e/RealWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <QWebView>
 
 #include "platform/PlatformError.h"
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 std::vector<std::string> Messages(const std::vector<std::string>& lines) {
   std::vector<std::string> messages;
   for (const std::string& line : lines) {
-    const QString text = QString::fromStdU16String(showcase::GbkToUtf16(line));
+    const QString text = QString::fromStdU16String(text::GbkToUtf16(line));
     const int colon = text.indexOf(u'：');
     EXPECT_GT(colon, 0) << "no time stamp in front of: " << text.toStdString();
     messages.push_back(text.mid(colon).toStdString());
@@ -46,7 +46,7 @@ void UrlRecorder::Open(const QUrl& url) {
   urls_.push_back(url.toString().toStdString());
 }
 
-RealWindow::RealWindow(const ServerProcess& server, const std::string& host)
+RealWindow::RealWindow(const tests::support::ServerProcess& server, const std::string& host)
     : server(server),
       host(host.empty() ? server.Host() : host),
       qt(cacheDirectory.path()),
@@ -119,7 +119,7 @@ std::string RealWindow::PageWith(const std::u16string& marker) {
     try {
       const std::u16string markup = document ? document->RootOuterHtml() : u"";
       if (markup.find(marker) == std::u16string::npos) return false;
-      page = showcase::Utf16ToGbk(markup);
+      page = text::Utf16ToGbk(markup);
       return true;
     } catch (const platform::PlatformError&) {
       return false;  // between two documents
@@ -132,7 +132,7 @@ void RealWindow::LogInThroughPage() {
   ASSERT_FALSE(PageWith(u"id=TPL_password").empty()) << "no login page";
   const auto document = form.WebBrowser1->CurrentDocument();
   document->ElementById(u"TPL_username")->SetValue(u"seller");
-  document->ElementById(u"TPL_password")->SetValue(U16(ServerProcess::kPassword));
+  document->ElementById(u"TPL_password")->SetValue(U16(tests::support::ServerProcess::kPassword));
   document->ElementByTagName(u"BUTTON", 0)->Click();
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ScopedCurrentDirectory.h"
-#include "ServerProcess.h"
 #include "platform/Services.h"
 #include "platform/qt/QtServices.h"
 #include "showcase/Unit1.h"
+#include "tests/support/ScopedCurrentDirectory.h"
+#include "tests/support/ServerProcess.h"
 
 class QWebView;
 
@@ -38,7 +38,7 @@ class UrlRecorder : public QObject {
 class RealWindow {
  public:
   // host: where the program finds the seller centre; the server's own address when empty.
-  explicit RealWindow(const ServerProcess& server, const std::string& host = "");
+  explicit RealWindow(const tests::support::ServerProcess& server, const std::string& host = "");
 
   // Runs the event loop until done holds or the time is up; gives done().
   static bool RunUntil(const std::function<bool()>& done, int milliseconds = 30000);
@@ -66,9 +66,9 @@ class RealWindow {
   const std::vector<std::string>& Boxes() const { return boxes_; }
   const std::vector<std::string>& OpenedUrls() const { return urls_.Urls(); }
 
-  const ServerProcess& server;
+  const tests::support::ServerProcess& server;
   const std::string host;
-  testing_support::ScopedCurrentDirectory directory;
+  tests::support::ScopedCurrentDirectory directory;
   QTemporaryDir cacheDirectory;
   platform::qt::QtServices qt;
   platform::Services services;

@@ -4,11 +4,13 @@
 #include <QTest>
 #include <algorithm>
 
-#include "Cycle.h"
-#include "RealWindow.h"
-#include "ServerProcess.h"
+#include "tests/e2e/Cycle.h"
+#include "tests/e2e/RealWindow.h"
+#include "tests/support/ServerProcess.h"
 
 namespace {
+
+using tests::support::ServerProcess;
 
 using testing::ElementsAre;
 using testing::ElementsAreArray;

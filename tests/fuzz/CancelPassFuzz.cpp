@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "FuzzCheck.h"
-#include "Pages.h"
-#include "PlainRows.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
 
 // The cancel pass over any recommended-items mark-up, every row qualifying, its ticks and
 // submit on a simulated page of twenty rows' check boxes; it reads and consumes the rows of
 // the plain reading.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sim::Page page = reference::RecommendedPage(20);
+  static const sellercentre::Page page = reference::RecommendedPage(20);
   const std::string markup(reinterpret_cast<const char*>(data), size);
   const auto program = fuzz::FreshProgram();
   program->Show(program->WorkingBrowser(), page);

@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "PageProgram.h"
-#include "ScopedCurrentDirectory.h"
+#include "tests/reference/PageProgram.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 namespace fuzz {
 
 // A program of its own for every input. All of them log to one directory of the process,
 // made once (a directory a program costs milliseconds), whose log.txt goes before each input.
 inline std::unique_ptr<reference::PageProgram> FreshProgram() {
-  static const testing_support::ScopedCurrentDirectory directory;
+  static const tests::support::ScopedCurrentDirectory directory;
   std::filesystem::remove(directory.path() / "log.txt");
   return std::make_unique<reference::PageProgram>();
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzCheck.h"
 #include "showcase/IntegerConversion.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "FuzzCheck.h"
-#include "Pages.h"
-#include "PlainRows.h"
 #include "showcase/MarkedText.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
 
 // The linear row reader beside the plain one on any text. The first byte's low nibble picks
 // the markers: 0 and 1 the passes' own, 2 to 15 two markers of 1 to 4 bytes taken from the

@@ -2,15 +2,15 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "FuzzCheck.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 // A download of the notice panel whose saved source is the input: the notice is read, the
 // working browser sent to its start page and the edition checked.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string source(reinterpret_cast<const char*>(data), size);
   const auto program = fuzz::FreshProgram();
-  sim::Page page;
+  sellercentre::Page page;
   page.markup = "<HTML></HTML>";
   page.source = source;
   program->Show(program->NoticePanel(), page);

@@ -2,16 +2,16 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "Pages.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/reference/Pages.h"
 
 // Any items-on-sale mark-up completing in the working browser while the walk waits for the
 // list's first page (slot counts, the last page number, the first jump), then again as a
 // worked page (slot counts, the recommend pass, the count-down and jump). Failures end the
 // handler in the error box, as they would in the program.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sim::Page rendered = reference::OnSalePage(20);
-  sim::Page page = rendered;
+  static const sellercentre::Page rendered = reference::OnSalePage(20);
+  sellercentre::Page page = rendered;
   page.markup.assign(reinterpret_cast<const char*>(data), size);
   const auto program = fuzz::FreshProgram();
   showcase::RunState& run = program->form.run;

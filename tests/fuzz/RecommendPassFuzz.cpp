@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "FreshProgram.h"
-#include "FuzzCheck.h"
-#include "Pages.h"
-#include "PlainRows.h"
 #include "platform/PlatformError.h"
+#include "tests/fuzz/FreshProgram.h"
+#include "tests/fuzz/FuzzCheck.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void RunPass(reference::PageProgram& program, const std::string& markup) {
 // page of twenty rows' check boxes: once collecting every row, which must be the plain
 // reading's, and once with the title filter.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sim::Page page = reference::OnSalePage(20);
+  static const sellercentre::Page page = reference::OnSalePage(20);
   const std::string markup(reinterpret_cast<const char*>(data), size);
   const auto program = fuzz::FreshProgram();
   program->Show(program->WorkingBrowser(), page);
@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(run.OnSaleRows[row] == plain.rows[row - 1], "rows are the plain reading's");
   }
 
-  program->desktop.Find<sim::CheckBox>("CheckBox2").SetChecked(true);
-  program->desktop.Find<sim::Edit>("Edit4").SetText("item 1");
+  program->desktop.Find<platform::sim::CheckBox>("CheckBox2").SetChecked(true);
+  program->desktop.Find<platform::sim::Edit>("Edit4").SetText("item 1");
   RunPass(*program, markup);
   fuzz::Require(run.OnSaleHtml == plain.rest, "the filter leaves the same text");
   return 0;

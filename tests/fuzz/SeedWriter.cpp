@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
-#include "Pages.h"
-#include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "sellercentre/Pages.h"
+#include "tests/reference/Pages.h"
+#include "text/Gbk.h"
 
 // Writes the seed corpora of the fuzz targets, one directory a target, from the simulated
 // seller centre's pages and the texts those pages carry: fuzz_seeds <corpus directory>.
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
-std::string Source(const sim::Page& page) {
+std::string Source(const sellercentre::Page& page) {
   return page.source.value_or(page.markup);
 }
 
@@ -25,9 +25,9 @@ std::string Utf16Bytes(const std::u16string& text) {
 }
 
 std::map<std::string, std::vector<std::string>> Seeds() {
-  sim::NoticeValues current;
+  sellercentre::NoticeValues current;
   current.startPage = "http://selling.test/auction/goods/goods_on_sale.htm";
-  sim::NoticeValues bare;
+  sellercentre::NoticeValues bare;
   bare.edition.reset();
 
   const std::string onSale = reference::OnSalePage(3).markup;
@@ -37,11 +37,13 @@ std::map<std::string, std::vector<std::string>> Seeds() {
       {"remaining_time",
        {Utf16ToGbk(u"1天12时30分"), Utf16ToGbk(u" 1 天 12 时 30分"), Utf16ToGbk(u"1天12时30 分"),
         Utf16ToGbk(u"6天23时59分"), Utf16ToGbk(u"12时")}},
-      {"notice", {Source(sim::RenderNoticePage(current)), Source(sim::RenderNoticePage(bare))}},
+      {"notice",
+       {Source(sellercentre::RenderNoticePage(current)),
+        Source(sellercentre::RenderNoticePage(bare))}},
       {"cancel_pass", {recommended, reference::RecommendedPage(1).markup}},
       {"recommend_pass", {onSale, reference::OnSalePage(1).markup}},
       {"gbk",
-       {Utf16Bytes(showcase::GbkToUtf16(reference::OnSalePage(1).markup)),
+       {Utf16Bytes(text::GbkToUtf16(reference::OnSalePage(1).markup)),
         Utf16Bytes(u"x\U0001F600\xD800y\uFEFF\U000E0001")}},
       {"on_sale_walk", {onSale, reference::OnSalePage(0).markup}},
       {"marked_rows",

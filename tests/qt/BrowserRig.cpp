@@ -1,4 +1,4 @@
-#include "BrowserRig.h"
+#include "tests/qt/BrowserRig.h"
 
 #include <gtest/gtest.h>
 

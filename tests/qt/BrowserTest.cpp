@@ -3,9 +3,9 @@
 #include <QTest>
 #include <QWebFrame>
 
-#include "BrowserRig.h"
-#include "LocalSite.h"
 #include "platform/PlatformError.h"
+#include "tests/qt/BrowserRig.h"
+#include "tests/qt/LocalSite.h"
 
 namespace {
 

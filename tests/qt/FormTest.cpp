@@ -17,11 +17,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "MakerSite.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/TextConversion.h"
 #include "showcase/FormDesign.h"
 #include "showcase/Unit1.h"
+#include "tests/qt/MakerSite.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "LocalSite.h"
+#include "tests/qt/LocalSite.h"
 
 LocalSite::LocalSite() {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {

@@ -1,4 +1,4 @@
-#include "MakerSite.h"
+#include "tests/qt/MakerSite.h"
 
 MakerSite::MakerSite() {
   site.Page("/", "<html><body><h3>Quorvane</h3><p>Maker's home page</p></body></html>",

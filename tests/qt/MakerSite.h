@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "LocalSite.h"
 #include "showcase/Hosts.h"
+#include "tests/qt/LocalSite.h"
 
 // The maker's site on the loopback address with a notice that names this edition, so the
 // program starts without the new-edition message.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "BrowserRig.h"
-#include "LocalSite.h"
 #include "platform/qt/TextConversion.h"
+#include "tests/qt/BrowserRig.h"
+#include "tests/qt/LocalSite.h"
 
 namespace {
 

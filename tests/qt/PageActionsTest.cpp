@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "BrowserRig.h"
-#include "LocalSite.h"
 #include "platform/PlatformError.h"
+#include "tests/qt/BrowserRig.h"
+#include "tests/qt/LocalSite.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <random>
 #include <string>
 
-#include "BrowserRig.h"
-#include "LocalSite.h"
-#include "Pages.h"
-#include "TrickyMarkup.h"
 #include "platform/qt/DomReader.h"
 #include "platform/qt/RootMarkup.h"
-#include "platform/sim/SellerCentrePages.h"
+#include "sellercentre/Pages.h"
+#include "tests/qt/BrowserRig.h"
+#include "tests/qt/LocalSite.h"
+#include "tests/qt/TrickyMarkup.h"
+#include "tests/reference/Pages.h"
 
 // The root's mark-up as the program reads it, beside the node-by-node serialiser that it
 // replaced, which stays the reference: the same text, byte for byte.
@@ -50,15 +50,15 @@ class RootMarkupDifferentialTest : public testing::Test {
 };
 
 TEST_F(RootMarkupDifferentialTest, TheSellerCentresPagesReadAsTheReferenceFromTheEngine) {
-  const showcase::Hosts& hosts = reference::kHosts;
+  const sellercentre::Hosts& hosts = reference::kSiteHosts;
   const struct {
     const char* name;
-    sim::Page page;
+    sellercentre::Page page;
   } pages[] = {
-      {"login", sim::RenderLoginPage(hosts)},
-      {"seller home", sim::RenderSellerHomePage(hosts)},
-      {"maker home", sim::RenderMakerHomePage(hosts)},
-      {"notice", sim::RenderNoticePage({})},
+      {"login", sellercentre::RenderLoginPage(hosts)},
+      {"seller home", sellercentre::RenderSellerHomePage(hosts)},
+      {"maker home", sellercentre::RenderMakerHomePage(hosts)},
+      {"notice", sellercentre::RenderNoticePage({})},
       {"items on sale", reference::OnSalePage(50)},
       {"recommended items", reference::RecommendedPage(50)},
       {"items on sale, real size",

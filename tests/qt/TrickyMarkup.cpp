@@ -1,4 +1,4 @@
-#include "TrickyMarkup.h"
+#include "tests/qt/TrickyMarkup.h"
 
 #include <span>
 #include <string_view>

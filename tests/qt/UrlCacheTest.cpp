@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "BrowserRig.h"
-#include "LocalSite.h"
 #include "platform/qt/DiskUrlCache.h"
 #include "platform/qt/QtUrlCache.h"
+#include "tests/qt/BrowserRig.h"
+#include "tests/qt/LocalSite.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "PlainGbk.h"
-#include "TestTexts.h"
-#include "showcase/Gbk.h"
+#include "tests/reference/PlainGbk.h"
+#include "tests/reference/TestTexts.h"
+#include "text/Gbk.h"
 
 // The table-driven conversion of page text to GBK beside iconv over the whole text.
 namespace reference {
@@ -15,7 +15,7 @@ namespace {
 TEST(GbkConversion, EveryCodeUnitConvertsAsIconvConvertsIt) {
   for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
     const std::u16string text = {u'a', static_cast<char16_t>(unit), u'\u4E2D'};
-    ASSERT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text))
+    ASSERT_EQ(text::Utf16ToGbk(text), PlainUtf16ToGbk(text))
         << "code unit " << static_cast<std::uint32_t>(unit);
   }
 }
@@ -29,11 +29,11 @@ TEST(GbkConversion, SurrogatesAndPagesConvertAsIconvConvertsThem) {
       u"\uFEFFa\uFEFF",  // byte-order marks, at the start and inside
   };
   for (const std::u16string& text : texts) {
-    EXPECT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text));
+    EXPECT_EQ(text::Utf16ToGbk(text), PlainUtf16ToGbk(text));
   }
   for (const NamedText& page : TestTexts()) {
-    const std::u16string text = showcase::GbkToUtf16(page.text);
-    EXPECT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << page.name;
+    const std::u16string text = text::GbkToUtf16(page.text);
+    EXPECT_EQ(text::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << page.name;
   }
 
   std::mt19937 random(936);
@@ -41,7 +41,7 @@ TEST(GbkConversion, SurrogatesAndPagesConvertAsIconvConvertsThem) {
   for (int i = 0; i < 20000; ++i) {
     std::u16string text;
     for (int n = i % 24; n > 0; --n) text += pieces[random() % std::size(pieces)];
-    ASSERT_EQ(showcase::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << "text " << i;
+    ASSERT_EQ(text::Utf16ToGbk(text), PlainUtf16ToGbk(text)) << "text " << i;
   }
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Pages.h"
-#include "PlainRows.h"
-#include "TestTexts.h"
 #include "showcase/MarkedText.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
+#include "tests/reference/TestTexts.h"
 
 namespace reference {
 namespace {

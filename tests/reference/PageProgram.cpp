@@ -1,22 +1,22 @@
-#include "PageProgram.h"
+#include "tests/reference/PageProgram.h"
 
 #include <stdexcept>
 
-#include "showcase/Gbk.h"
+#include "text/Gbk.h"
 
 namespace reference {
 
-sim::Page OnePageSite::Load(const std::string& address) {
-  sim::Page shown = page;
+sellercentre::Page OnePageSite::Load(const std::string& address) {
+  sellercentre::Page shown = page;
   shown.address = address;
   return shown;
 }
 
-std::optional<std::string> OnePageSite::Click(sim::Page&, std::size_t) {
+std::optional<std::string> OnePageSite::Click(sellercentre::Page&, std::size_t) {
   return std::nullopt;
 }
 
-std::optional<std::string> OnePageSite::RunScript(sim::Page&, const std::string&) {
+std::optional<std::string> OnePageSite::RunScript(sellercentre::Page&, const std::string&) {
   return std::nullopt;
 }
 
@@ -26,10 +26,10 @@ PageProgram::PageProgram() {
   loop.AdvanceBy(1000);
 }
 
-void PageProgram::Show(sim::Browser& browser, sim::Page page) {
+void PageProgram::Show(platform::sim::Browser& browser, sellercentre::Page page) {
   site.page = std::move(page);
   const std::size_t loads = browser.Loads().size();
-  browser.Navigate(showcase::GbkToUtf16(showcase::HttpAddress(kHosts.SellingHost, "/page")));
+  browser.Navigate(text::GbkToUtf16(showcase::HttpAddress(kHosts.SellingHost, "/page")));
   if (!loop.RunUntil([&] { return browser.Loads().size() > loads; }, 60000)) {
     throw std::logic_error("the page never completed");
   }

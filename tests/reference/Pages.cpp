@@ -1,18 +1,18 @@
-#include "Pages.h"
+#include "tests/reference/Pages.h"
 
 #include <cstddef>
 
-#include "platform/sim/SellerCentrePages.h"
-#include "platform/sim/Shop.h"
-#include "showcase/Gbk.h"
+#include "sellercentre/Pages.h"
+#include "sellercentre/Shop.h"
+#include "text/Gbk.h"
 
 namespace reference {
 namespace {
 
-using showcase::Utf16ToGbk;
+using text::Utf16ToGbk;
 
-sim::Shop ShopOf(int items) {
-  sim::Shop shop;
+sellercentre::Shop ShopOf(int items) {
+  sellercentre::Shop shop;
   shop.rowsPerPage = items;
   // One item in ten at or above the cancel limit of 2190 minutes.
   const std::u16string times[] = {u"1天12时30分", u"1天12时29分", u"12时",   u"3时5分", u"1天",
@@ -52,17 +52,17 @@ const RowMarkers& OnSaleRowMarkers() {
   return markers;
 }
 
-sim::Page OnSalePage(int rows) {
-  return sim::RenderOnSalePage(ShopOf(rows), kHosts, 1);
+sellercentre::Page OnSalePage(int rows) {
+  return sellercentre::RenderOnSalePage(ShopOf(rows), kSiteHosts, 1);
 }
 
-sim::Page RecommendedPage(int rows) {
-  sim::Shop shop = ShopOf(rows);
-  for (sim::ShopItem& item : shop.items) item.promoted = true;
-  return sim::RenderRecommendedPage(shop, kHosts);
+sellercentre::Page RecommendedPage(int rows) {
+  sellercentre::Shop shop = ShopOf(rows);
+  for (sellercentre::ShopItem& item : shop.items) item.promoted = true;
+  return sellercentre::RenderRecommendedPage(shop, kSiteHosts);
 }
 
-sim::Page RealSize(sim::Page page, std::string_view rowMarker) {
+sellercentre::Page RealSize(sellercentre::Page page, std::string_view rowMarker) {
   const std::string option = Utf16ToGbk(
       u"<TR><TD class=sku>颜色分类:深灰色 尺码:XL</TD><TD class=price>128.00</TD>"
       u"<TD class=stock>36</TD><TD class=code>A-2041-XL</TD></TR>\n");

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "PageProgram.h"
-#include "Pages.h"
-#include "PlainRows.h"
-#include "ScopedCurrentDirectory.h"
-#include "TestTexts.h"
 #include "platform/PlatformError.h"
 #include "showcase/RunState.h"
+#include "tests/reference/PageProgram.h"
+#include "tests/reference/Pages.h"
+#include "tests/reference/PlainRows.h"
+#include "tests/reference/TestTexts.h"
+#include "tests/support/ScopedCurrentDirectory.h"
 
 // The passes over every test text, beside the plain reading of the same text: the rows they
 // read and the text they leave in the run state.
@@ -21,9 +21,9 @@ namespace {
 // For each test text: a fresh program showing page (for the passes' page actions), the text,
 // and its plain reading between markers.
 void ForEachText(
-    const sim::Page& page, const RowMarkers& markers,
+    const sellercentre::Page& page, const RowMarkers& markers,
     const std::function<void(PageProgram&, const std::string&, const Reading&)>& check) {
-  const testing_support::ScopedCurrentDirectory directory;  // for log.txt
+  const tests::support::ScopedCurrentDirectory directory;  // for log.txt
   for (const NamedText& text : TestTexts()) {
     SCOPED_TRACE(text.name);
     PageProgram program;
@@ -43,7 +43,7 @@ TEST(PassReading, TheCancelPassWorksAndConsumesTheRowsOfThePlainReading) {
 
                 EXPECT_EQ(run.RecommendedHtml, plain.rest);
                 EXPECT_EQ(run.CancelIndex, static_cast<std::int64_t>(plain.rows.size()));
-                EXPECT_EQ(program.desktop.Find<sim::Memo>("Memo1").Lines().size(),
+                EXPECT_EQ(program.desktop.Find<platform::sim::Memo>("Memo1").Lines().size(),
                           plain.rows.size());
               });
 }

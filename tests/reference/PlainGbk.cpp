@@ -1,4 +1,4 @@
-#include "PlainGbk.h"
+#include "tests/reference/PlainGbk.h"
 
 #include <iconv.h>
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "showcase/Text.h"
+#include "text/Text.h"
 
 namespace reference {
 
@@ -17,14 +17,14 @@ class PlainRows {
   PlainRows(std::string& field, std::string_view start, std::string_view end)
       : text_(field), start_(start), end_(end) {}
 
-  bool HasRow() const { return showcase::Contains(text_, start_); }
+  bool HasRow() const { return text::Contains(text_, start_); }
   std::string Row() const {
-    const std::int64_t start = showcase::Pos(start_, text_);
-    return showcase::Copy(text_, start, showcase::Pos(end_, text_) - start);
+    const std::int64_t start = text::Pos(start_, text_);
+    return text::Copy(text_, start, text::Pos(end_, text_) - start);
   }
   void ConsumeRow() {
-    showcase::RemoveFirst(text_, start_);
-    showcase::RemoveFirst(text_, end_);
+    text::RemoveFirst(text_, start_);
+    text::RemoveFirst(text_, end_);
   }
   template <class Call>
   void WithFieldShown(Call&& call) {

@@ -1,11 +1,11 @@
-#include "TestTexts.h"
+#include "tests/reference/TestTexts.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "Pages.h"
+#include "tests/reference/Pages.h"
 
 namespace reference {
 

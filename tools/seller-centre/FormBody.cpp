@@ -1,8 +1,10 @@
-#include "FormBody.h"
+#include "tools/seller-centre/FormBody.h"
 
 #include <algorithm>
 #include <optional>
 #include <string>
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -50,3 +52,5 @@ void AddFormFields(std::string_view body, httplib::Params& params) {
     params.emplace(Decoded(field.substr(0, equals)), Decoded(value));
   }
 }
+
+}  // namespace sellercentre::server

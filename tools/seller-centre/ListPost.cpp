@@ -1,19 +1,22 @@
-#include "ListPost.h"
+#include "tools/seller-centre/ListPost.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "WholeNumber.h"
+#include "tools/seller-centre/WholeNumber.h"
+
+namespace sellercentre::server {
 
 namespace {
 
 constexpr std::string_view kAction = "goods/goods_item_action";
 constexpr const char* kTicked = "selectedIds";
 
-std::variant<std::int64_t, Refusal> ItemId(const std::string& text, const sim::Shop& shop) {
+std::variant<std::int64_t, Refusal> ItemId(const std::string& text,
+                                           const sellercentre::Shop& shop) {
   const std::optional<std::int64_t> id = WholeNumber<std::int64_t>(text);
   if (!id) return Refusal{400, "an item id is a number, not '" + text + "'"};
-  if (std::ranges::find(shop.items, *id, &sim::ShopItem::id) == shop.items.end()) {
+  if (std::ranges::find(shop.items, *id, &sellercentre::ShopItem::id) == shop.items.end()) {
     return Refusal{404, "no item " + text};
   }
   return *id;
@@ -23,7 +26,7 @@ std::variant<std::int64_t, Refusal> ItemId(const std::string& text, const sim::S
 
 std::variant<std::vector<std::int64_t>, Refusal> ReadTickedIds(const httplib::Request& request,
                                                                std::string_view eventField,
-                                                               const sim::Shop& shop) {
+                                                               const sellercentre::Shop& shop) {
   if (!request.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
     return Refusal{400, "not a form post"};
   }
@@ -40,3 +43,5 @@ std::variant<std::vector<std::int64_t>, Refusal> ReadTickedIds(const httplib::Re
   }
   return ids;
 }
+
+}  // namespace sellercentre::server

@@ -8,7 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "platform/sim/Shop.h"
+#include "sellercentre/Shop.h"
+
+namespace sellercentre::server {
 
 // Why a request is refused: its HTTP status and a plain-text reason.
 struct Refusal {
@@ -21,4 +23,6 @@ struct Refusal {
 // form's, 404 for an id the shop does not hold.
 std::variant<std::vector<std::int64_t>, Refusal> ReadTickedIds(const httplib::Request& request,
                                                                std::string_view eventField,
-                                                               const sim::Shop& shop);
+                                                               const sellercentre::Shop& shop);
+
+}  // namespace sellercentre::server

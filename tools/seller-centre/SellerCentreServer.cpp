@@ -1,18 +1,20 @@
-#include "SellerCentreServer.h"
+#include "tools/seller-centre/SellerCentreServer.h"
 
 #include <optional>
 #include <regex>
 #include <thread>
 #include <utility>
 
-#include "FormBody.h"
-#include "ListPost.h"
-#include "ServerOptions.h"
-#include "ShopJson.h"
-#include "WholeNumber.h"
-#include "platform/sim/SellerCentreAddresses.h"
-#include "platform/sim/SellerCentrePages.h"
-#include "showcase/Gbk.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/Pages.h"
+#include "text/Gbk.h"
+#include "tools/seller-centre/FormBody.h"
+#include "tools/seller-centre/ListPost.h"
+#include "tools/seller-centre/ServerOptions.h"
+#include "tools/seller-centre/ShopJson.h"
+#include "tools/seller-centre/WholeNumber.h"
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -30,7 +32,7 @@ std::string PathPattern(const std::string& address) {
   return std::regex_replace(address.substr(path), special, R"(\$&)");
 }
 
-void SendPage(httplib::Response& response, const sim::Page& page, int status = 200) {
+void SendPage(httplib::Response& response, const sellercentre::Page& page, int status = 200) {
   response.status = status;
   response.set_content(page.markup, kHtml);
 }
@@ -69,7 +71,8 @@ httplib::Request WithFormFields(const httplib::Request& request,
 
 }  // namespace
 
-SellerCentreServer::SellerCentreServer(sim::Shop shop, std::string password, Serving serving)
+SellerCentreServer::SellerCentreServer(sellercentre::Shop shop, std::string password,
+                                       Serving serving)
     : password_(std::move(password)), serving_(std::move(serving)), shop_(std::move(shop)) {
   // The library's default shares a port with another server, which would split the sessions
   // between the two; a port in use must be refused instead.
@@ -91,7 +94,7 @@ int SellerCentreServer::Bind(int port) {
                                ? std::string(kLoopback) + ":" + std::to_string(bound)
                                : serving_.pageHost;
   hosts_ = {host, host, host};
-  shop_.notice.startPage = sim::MakerHomeAddress(hosts_);
+  shop_.notice.startPage = sellercentre::MakerHomeAddress(hosts_);
   Route();
   return bound;
 }
@@ -107,31 +110,34 @@ void SellerCentreServer::Stop() {
 void SellerCentreServer::Route() {
   using Request = httplib::Request;
   using Response = httplib::Response;
-  http_.Get(PathPattern(sim::MakerHomeAddress(hosts_)), [this](const Request&, Response& response) {
-    SendPage(response, sim::RenderMakerHomePage(hosts_));
+  http_.Get(PathPattern(sellercentre::MakerHomeAddress(hosts_)),
+            [this](const Request&, Response& response) {
+              SendPage(response, sellercentre::RenderMakerHomePage(hosts_));
+            });
+  http_.Get(PathPattern(sellercentre::NoticeAddress(hosts_)),
+            [this](const Request&, Response& response) {
+              const std::lock_guard lock(mutex_);
+              SendPage(response, sellercentre::RenderNoticePage(shop_.notice));
+            });
+  http_.Get(PathPattern(sellercentre::UpdateAddress(hosts_)), [](const Request&,
+                                                                 Response& response) {
+    response.set_content(*sellercentre::RenderUpdateDownload().source, "application/octet-stream");
   });
-  http_.Get(PathPattern(sim::NoticeAddress(hosts_)), [this](const Request&, Response& response) {
-    const std::lock_guard lock(mutex_);
-    SendPage(response, sim::RenderNoticePage(shop_.notice));
-  });
-  http_.Get(PathPattern(sim::UpdateAddress(hosts_)), [](const Request&, Response& response) {
-    response.set_content(*sim::RenderUpdateDownload().source, "application/octet-stream");
-  });
-  const std::string loginTarget = PathPattern(sim::LoginTargetAddress(hosts_));
+  const std::string loginTarget = PathPattern(sellercentre::LoginTargetAddress(hosts_));
   http_.Get(loginTarget, [this](const Request& r, Response& s) { ServeLoginTarget(r, s); });
   http_.Post(loginTarget, [this](const Request& r, Response& s) { LogIn(r, s); });
-  const std::string recommended = PathPattern(showcase::RecommendedListAddress(hosts_));
+  const std::string recommended = PathPattern(sellercentre::RecommendedListAddress(hosts_));
   http_.Get(recommended, [this](const Request& r, Response& s) { ServeRecommendedList(r, s); });
   http_.Post(
       recommended, [this](const Request& r, Response& s, const httplib::ContentReader& read) {
-        ApplyListPost(WithFormFields(r, read), s, showcase::RecommendedListAddress(hosts_),
+        ApplyListPost(WithFormFields(r, read), s, sellercentre::RecommendedListAddress(hosts_),
                       "event_submit_do_unrecommend",
                       [this](const std::vector<std::int64_t>& ids) { shop_.Unrecommend(ids); });
       });
-  const std::string onSale = PathPattern(showcase::OnSaleListAddress(hosts_));
+  const std::string onSale = PathPattern(sellercentre::OnSaleListAddress(hosts_));
   http_.Get(onSale, [this](const Request& r, Response& s) { ServeOnSaleList(r, s); });
   http_.Post(onSale, [this](const Request& r, Response& s, const httplib::ContentReader& read) {
-    ApplyListPost(WithFormFields(r, read), s, showcase::OnSaleListAddress(hosts_),
+    ApplyListPost(WithFormFields(r, read), s, sellercentre::OnSaleListAddress(hosts_),
                   "event_submit_do_promoted",
                   [this](const std::vector<std::int64_t>& ids) { shop_.Recommend(ids); });
   });
@@ -147,25 +153,26 @@ void SellerCentreServer::Route() {
 
 void SellerCentreServer::ServeLoginTarget(const httplib::Request& request,
                                           httplib::Response& response) {
-  SendPage(response, sessions_.IsOpen(request) ? sim::RenderSellerHomePage(hosts_)
-                                               : sim::RenderLoginPage(hosts_));
+  SendPage(response, sessions_.IsOpen(request) ? sellercentre::RenderSellerHomePage(hosts_)
+                                               : sellercentre::RenderLoginPage(hosts_));
 }
 
 void SellerCentreServer::LogIn(const httplib::Request& request, httplib::Response& response) {
   if (request.get_param_value("TPL_password") != password_) {
     SendPage(response,
-             sim::RenderLoginPage(hosts_, showcase::Utf16ToGbk(u"密码不正确，请重新输入。")), 403);
+             sellercentre::RenderLoginPage(hosts_, text::Utf16ToGbk(u"密码不正确，请重新输入。")),
+             403);
     return;
   }
   response.set_header("Set-Cookie", sessions_.Open());
-  response.set_redirect(sim::LoginTargetAddress(hosts_), 303);
+  response.set_redirect(sellercentre::LoginTargetAddress(hosts_), 303);
 }
 
 bool SellerCentreServer::RequireSession(const httplib::Request& request,
                                         httplib::Response& response) {
   if (sessions_.IsOpen(request)) return true;
   if (request.method == "GET") {
-    SendPage(response, sim::RenderLoginPage(hosts_), 403);
+    SendPage(response, sellercentre::RenderLoginPage(hosts_), 403);
   } else {
     Refuse(response, {403, "not logged in"});
   }
@@ -176,7 +183,7 @@ void SellerCentreServer::ServeRecommendedList(const httplib::Request& request,
                                               httplib::Response& response) {
   if (!RequireSession(request, response)) return;
   const std::lock_guard lock(mutex_);
-  SendPage(response, sim::RenderRecommendedPage(shop_, hosts_));
+  SendPage(response, sellercentre::RenderRecommendedPage(shop_, hosts_));
 }
 
 void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
@@ -185,7 +192,7 @@ void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
   const std::optional<std::int32_t> page = RequestedPage(request);
   if (!page) return Refuse(response, {400, "page is a number"});
   const std::lock_guard lock(mutex_);
-  SendPage(response, sim::RenderOnSalePage(shop_, hosts_, shop_.ClampPage(*page)));
+  SendPage(response, sellercentre::RenderOnSalePage(shop_, hosts_, shop_.ClampPage(*page)));
 }
 
 template <class Change>
@@ -201,3 +208,5 @@ void SellerCentreServer::ApplyListPost(const httplib::Request& request, httplib:
   change(std::get<std::vector<std::int64_t>>(ticked));
   response.set_redirect(BackToList(request, list), 303);
 }
+
+}  // namespace sellercentre::server

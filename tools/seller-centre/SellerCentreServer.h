@@ -6,10 +6,12 @@
 #include <mutex>
 #include <string>
 
-#include "Sessions.h"
-#include "platform/sim/Page.h"
-#include "platform/sim/Shop.h"
-#include "showcase/Hosts.h"
+#include "sellercentre/Addresses.h"
+#include "sellercentre/Page.h"
+#include "sellercentre/Shop.h"
+#include "tools/seller-centre/Sessions.h"
+
+namespace sellercentre::server {
 
 // How the seller centre answers the lists' posts, and the host its pages name.
 struct Serving {
@@ -28,7 +30,7 @@ struct Serving {
 class SellerCentreServer {
  public:
   // password: GBK, as the login page's form posts it.
-  SellerCentreServer(sim::Shop shop, std::string password, Serving serving = {});
+  SellerCentreServer(sellercentre::Shop shop, std::string password, Serving serving = {});
 
   // Binds to port (0: any free port); gives the port, or -1 when it cannot be had.
   int Bind(int port);
@@ -53,7 +55,9 @@ class SellerCentreServer {
   Sessions sessions_;
   std::string password_;
   Serving serving_;
-  showcase::Hosts hosts_;
+  sellercentre::Hosts hosts_;
   std::mutex mutex_;  // guards shop_
-  sim::Shop shop_;
+  sellercentre::Shop shop_;
 };
+
+}  // namespace sellercentre::server

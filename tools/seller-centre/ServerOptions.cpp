@@ -1,4 +1,6 @@
-#include "ServerOptions.h"
+#include "tools/seller-centre/ServerOptions.h"
+
+namespace sellercentre::server {
 
 void AddOptions(CLI::App& app, ServerOptions& options) {
   app.add_option("--port", options.port, "Port on 127.0.0.1; 0 picks a free one")
@@ -30,3 +32,5 @@ void AddOptions(CLI::App& app, ServerOptions& options) {
   app.add_option("--page-host", options.pageHost,
                  "host:port that the pages' addresses name (default: where it listens)");
 }
+
+}  // namespace sellercentre::server

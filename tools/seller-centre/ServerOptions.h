@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "sellercentre/Shop.h"
+
+namespace sellercentre::server {
+
 // What the loopback seller centre's command line sets: where it listens, the seller's
 // password and the shop it starts with.
 // The most items a shop may hold; the recommended-items page lists them all on one page.
@@ -18,10 +22,12 @@ struct ServerOptions {
   std::int32_t rowsPerPage = 20;
   std::vector<std::int64_t> promoted;
   std::vector<std::string> remaining;  // "ID=TIME", TIME such as 1天12时30分
-  std::string edition = "V1.01";
+  std::string edition = std::string(sellercentre::kNoticeEdition);
   std::int32_t postDelayMs = 0;
   bool refusePosts = false;
   std::string pageHost;
 };
 
 void AddOptions(CLI::App& app, ServerOptions& options);
+
+}  // namespace sellercentre::server

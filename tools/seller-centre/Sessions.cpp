@@ -1,10 +1,12 @@
-#include "Sessions.h"
+#include "tools/seller-centre/Sessions.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <random>
 #include <string_view>
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -51,3 +53,5 @@ bool Sessions::IsOpen(const httplib::Request& request) const {
   const std::lock_guard lock(mutex_);
   return tokens_.contains(std::string(CookieValue(header)));
 }
+
+}  // namespace sellercentre::server

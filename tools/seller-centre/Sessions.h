@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+namespace sellercentre::server {
+
 // Sessions of sellers who logged in, each known by the random token of its cookie.
 class Sessions {
  public:
@@ -17,3 +19,5 @@ class Sessions {
   mutable std::mutex mutex_;
   std::set<std::string> tokens_;
 };
+
+}  // namespace sellercentre::server

@@ -1,12 +1,14 @@
-#include "ShopJson.h"
+#include "tools/seller-centre/ShopJson.h"
 
 #include <nlohmann/json.hpp>
 
-#include "Utf8.h"
+#include "tools/seller-centre/Utf8.h"
 
-std::string ShopJson(const sim::Shop& shop) {
+namespace sellercentre::server {
+
+std::string ShopJson(const sellercentre::Shop& shop) {
   nlohmann::json items = nlohmann::json::array();
-  for (const sim::ShopItem& item : shop.items) {
+  for (const sellercentre::ShopItem& item : shop.items) {
     items.push_back({{"id", item.id},
                      {"title", GbkToUtf8(item.title)},
                      {"promoted", item.promoted},
@@ -16,3 +18,5 @@ std::string ShopJson(const sim::Shop& shop) {
       {"total", shop.showcaseTotal}, {"used", shop.UsedSlots()}, {"items", items}};
   return view.dump(2);
 }
+
+}  // namespace sellercentre::server

@@ -1,12 +1,14 @@
-#include "ShopStock.h"
+#include "tools/seller-centre/ShopStock.h"
 
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
 #include <string_view>
 
-#include "Utf8.h"
-#include "WholeNumber.h"
+#include "tools/seller-centre/Utf8.h"
+#include "tools/seller-centre/WholeNumber.h"
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -15,13 +17,13 @@ constexpr std::string_view kKinds[] = {"纯棉短袖T恤", "修身牛仔裤", "�
                                        "帆布双肩包"};
 constexpr std::string_view kDefaultRemainingTime = "1天0时0分";
 
-sim::ShopItem& ItemNumbered(sim::Shop& shop, std::int64_t id) {
-  const auto it = std::ranges::find(shop.items, id, &sim::ShopItem::id);
+sellercentre::ShopItem& ItemNumbered(sellercentre::Shop& shop, std::int64_t id) {
+  const auto it = std::ranges::find(shop.items, id, &sellercentre::ShopItem::id);
   if (it == shop.items.end()) throw std::invalid_argument("no item " + std::to_string(id));
   return *it;
 }
 
-void SetRemainingTime(sim::Shop& shop, std::string_view entry) {
+void SetRemainingTime(sellercentre::Shop& shop, std::string_view entry) {
   const std::size_t equals = entry.find('=');
   const auto id = WholeNumber<std::int64_t>(entry.substr(0, equals));
   if (equals == std::string_view::npos || !id) {
@@ -32,8 +34,8 @@ void SetRemainingTime(sim::Shop& shop, std::string_view entry) {
 
 }  // namespace
 
-sim::Shop StockShop(const ServerOptions& options) {
-  sim::Shop shop;
+sellercentre::Shop StockShop(const ServerOptions& options) {
+  sellercentre::Shop shop;
   shop.showcaseTotal = options.slots;
   shop.rowsPerPage = options.rowsPerPage;
   for (std::int64_t id = 1; id <= options.items; ++id) {
@@ -46,3 +48,5 @@ sim::Shop StockShop(const ServerOptions& options) {
   shop.notice.edition = options.edition;
   return shop;
 }
+
+}  // namespace sellercentre::server

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "ServerOptions.h"
-#include "platform/sim/Shop.h"
+#include "sellercentre/Shop.h"
+#include "tools/seller-centre/ServerOptions.h"
+
+namespace sellercentre::server {
 
 // The shop that the command line describes. Raises std::invalid_argument for an item number
 // outside the shop or a remaining time that is not "ID=TIME".
-sim::Shop StockShop(const ServerOptions& options);
+sellercentre::Shop StockShop(const ServerOptions& options);
+
+}  // namespace sellercentre::server

@@ -1,9 +1,11 @@
-#include "Utf8.h"
+#include "tools/seller-centre/Utf8.h"
 
 #include <iconv.h>
 
 #include <memory>
 #include <stdexcept>
+
+namespace sellercentre::server {
 
 namespace {
 
@@ -32,3 +34,5 @@ std::string GbkToUtf8(std::string_view gbk) {
 std::string Utf8ToGbk(std::string_view utf8) {
   return Recode(utf8, "GBK", "UTF-8");
 }
+
+}  // namespace sellercentre::server

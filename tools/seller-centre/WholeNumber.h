@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace sellercentre::server {
+
 // The decimal number that the whole text is, or nothing: no blanks, signs other than a leading
 // minus, or trailing characters.
 template <class Number>
@@ -13,3 +15,5 @@ std::optional<Number> WholeNumber(std::string_view text) {
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
   return number;
 }
+
+}  // namespace sellercentre::server

@@ -5,10 +5,10 @@
 #include <exception>
 #include <iostream>
 
-#include "SellerCentreServer.h"
-#include "ServerOptions.h"
-#include "ShopStock.h"
-#include "Utf8.h"
+#include "tools/seller-centre/SellerCentreServer.h"
+#include "tools/seller-centre/ServerOptions.h"
+#include "tools/seller-centre/ShopStock.h"
+#include "tools/seller-centre/Utf8.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ int ReportParseError(const CLI::App& app, const CLI::ParseError& error) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Loopback seller centre: the maker's site and a seller centre over one shop"};
-  ServerOptions options;
-  AddOptions(app, options);
+  sellercentre::server::ServerOptions options;
+  sellercentre::server::AddOptions(app, options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
   }
   try {
     if (options.password.empty()) throw std::invalid_argument("the password must not be empty");
-    SellerCentreServer server(
-        StockShop(options), Utf8ToGbk(options.password),
+    sellercentre::server::SellerCentreServer server(
+        sellercentre::server::StockShop(options), sellercentre::server::Utf8ToGbk(options.password),
         {std::chrono::milliseconds(options.postDelayMs), options.refusePosts, options.pageHost});
     const int port = server.Bind(options.port);
     if (port < 0) {

@@ -5,9 +5,9 @@
 #include <QTest>
 #include <cstdio>
 
-#include "../MakerSite.h"
 #include "platform/qt/QtServices.h"
 #include "showcase/Unit1.h"
+#include "tests/qt/MakerSite.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {
