@@ -8,8 +8,8 @@
 
 namespace {
 
-using cycletest::ShopCycle;
 using testing::ElementsAre;
+using tests::core::ShopCycle;
 
 const std::string kList = showcase::RecommendedListAddress(ShopCycle::kHosts);
 

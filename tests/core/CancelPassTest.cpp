@@ -9,15 +9,15 @@
 
 namespace {
 
-using cycletest::Item;
-using cycletest::kMinute;
-using cycletest::LinesStartingWith;
-using cycletest::PlainItems;
-using cycletest::ShopCycle;
 using platform::sim::BrowserOperation;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using tests::core::Item;
+using tests::core::kMinute;
+using tests::core::LinesStartingWith;
+using tests::core::PlainItems;
+using tests::core::ShopCycle;
 
 using Kind = sellercentre::ShopAction::Kind;
 
@@ -214,7 +214,7 @@ TEST(CancelPass, RowsWithoutTheirMarkersAreReadAsEmptyAndKept) {
     cycle.shop.items[1].remainingTime = text::Utf16ToGbk(u"6天0时2分");
     cycle.site.edit = [&](sellercentre::Page& page) {
       if (page.address == showcase::RecommendedListAddress(ShopCycle::kHosts)) {
-        cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
+        tests::core::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }
     };
 

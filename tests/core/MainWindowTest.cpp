@@ -8,7 +8,7 @@
 #include "tests/core/ShopCycle.h"
 #include "text/Gbk.h"
 
-namespace cycletest {
+namespace tests::core {
 namespace {
 
 using text::Utf16ToGbk;
@@ -222,4 +222,4 @@ TEST_F(MainWindow, ClosingEndsTheProcessWithCodeZero) {
 }
 
 }  // namespace
-}  // namespace cycletest
+}  // namespace tests::core

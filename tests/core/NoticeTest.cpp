@@ -3,7 +3,7 @@
 #include "tests/core/ShopCycle.h"
 #include "text/Gbk.h"
 
-namespace cycletest {
+namespace tests::core {
 namespace {
 
 const std::u16string kNewEdition = u"检测到新版本，请下载新版本后使用!";
@@ -152,4 +152,4 @@ TEST_F(Notice, LockDoesNotStopARunningCycleTimer) {
 }
 
 }  // namespace
-}  // namespace cycletest
+}  // namespace tests::core

@@ -11,17 +11,17 @@
 
 namespace {
 
-using cycletest::Item;
-using cycletest::kMinute;
-using cycletest::LinesStartingWith;
-using cycletest::PlainItems;
-using cycletest::ReplaceInMarkup;
-using cycletest::ShopCycle;
 using platform::sim::BrowserOperation;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using tests::core::Item;
+using tests::core::kMinute;
+using tests::core::LinesStartingWith;
+using tests::core::PlainItems;
+using tests::core::ReplaceInMarkup;
+using tests::core::ShopCycle;
 
 using Kind = sellercentre::ShopAction::Kind;
 using BoxKind = platform::sim::Dialogs::Box::Kind;

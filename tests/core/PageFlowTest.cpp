@@ -11,13 +11,13 @@
 
 namespace {
 
-using cycletest::Item;
-using cycletest::PlainItems;
-using cycletest::ShopCycle;
 using platform::sim::BrowserOperation;
 using testing::Contains;
 using testing::IsEmpty;
 using testing::Not;
+using tests::core::Item;
+using tests::core::PlainItems;
+using tests::core::ShopCycle;
 
 using Kind = sellercentre::ShopAction::Kind;
 

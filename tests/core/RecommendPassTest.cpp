@@ -9,14 +9,14 @@
 
 namespace {
 
-using cycletest::Item;
-using cycletest::LinesStartingWith;
-using cycletest::PlainItems;
-using cycletest::ShopCycle;
 using platform::sim::BrowserOperation;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using tests::core::Item;
+using tests::core::LinesStartingWith;
+using tests::core::PlainItems;
+using tests::core::ShopCycle;
 
 using Kind = sellercentre::ShopAction::Kind;
 
@@ -164,7 +164,7 @@ TEST(RecommendPass, RowsWithoutTheirMarkersAreNotTicked) {
     cycle.shop.showcaseTotal = 10;
     cycle.site.edit = [&](sellercentre::Page& page) {
       if (page.address.starts_with(showcase::OnSaleListAddress(ShopCycle::kHosts))) {
-        cycletest::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
+        tests::core::ReplaceInMarkup(page, text::Utf16ToGbk(c.from), text::Utf16ToGbk(c.to));
       }
     };
 

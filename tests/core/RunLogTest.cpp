@@ -78,7 +78,7 @@ TEST(AppendLogLine, RaisesAFileThatCannotBeOpenedOrWritten) {
 }
 
 TEST(RunLogLine, TheFileCopyIsStampedAnewAfterThePaneLine) {
-  cycletest::ShopCycle cycle;
+  tests::core::ShopCycle cycle;
   cycle.clock.MoveOnEachReading(std::chrono::seconds{1});
 
   cycle.PressAndLogIn();

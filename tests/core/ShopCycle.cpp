@@ -11,7 +11,7 @@
 
 #include "text/Gbk.h"
 
-namespace cycletest {
+namespace tests::core {
 namespace {
 
 // The sim clock's short date, a blank and its long time.
@@ -153,4 +153,4 @@ std::vector<sellercentre::ShopAction> ShopCycle::Requests(
   return requests;
 }
 
-}  // namespace cycletest
+}  // namespace tests::core

@@ -24,7 +24,7 @@
 #include "showcase/Unit1.h"
 #include "tests/support/ScopedCurrentDirectory.h"
 
-namespace cycletest {
+namespace tests::core {
 
 constexpr std::int64_t kMinute = 60000;  // ms
 
@@ -113,4 +113,4 @@ class ShopCycle {
   showcase::TForm1 form{services, kHosts};
 };
 
-}  // namespace cycletest
+}  // namespace tests::core

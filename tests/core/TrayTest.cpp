@@ -7,7 +7,7 @@
 #include "platform/sim/ProcessExited.h"
 #include "tests/core/ShopCycle.h"
 
-namespace cycletest {
+namespace tests::core {
 namespace {
 
 using platform::kScClose;
@@ -151,4 +151,4 @@ TEST_F(Tray, DestroyWhileHiddenDeletesTheIcon) {
 }
 
 }  // namespace
-}  // namespace cycletest
+}  // namespace tests::core

@@ -9,14 +9,14 @@
 
 namespace {
 
-using cycletest::Item;
-using cycletest::kMinute;
-using cycletest::PlainItems;
-using cycletest::ShopCycle;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using tests::core::Item;
+using tests::core::kMinute;
+using tests::core::PlainItems;
+using tests::core::ShopCycle;
 
 const std::string kLoginTarget = sellercentre::LoginTargetAddress(ShopCycle::kSiteHosts);
 const std::string kOnSaleList = showcase::OnSaleListAddress(ShopCycle::kHosts);
