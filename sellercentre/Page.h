@@ -2,14 +2,9 @@
 
 #include <cstddef>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace platform::sim {
-class PageIndex;
-}
 
 // A page of a simulated site: its mark-up as text and the elements that scripts and the
 // document object model reach, in document order.
@@ -31,8 +26,6 @@ struct Page {
   std::optional<std::string> source;  // saved source bytes; the mark-up when not given
   std::vector<PageElement> elements;
   int frameCount = 0;  // frames whose documents complete before the top-level one
-  // The simulated document's look-ups, kept with the page (see platform::sim::IndexOf).
-  mutable std::shared_ptr<const platform::sim::PageIndex> index;
 };
 
 // The far side of the simulated browser: renders addresses and applies page actions.

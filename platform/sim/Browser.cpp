@@ -102,4 +102,12 @@ void Browser::FollowPage(const std::optional<std::string>& address) {
   if (address) StartLoad(*address);
 }
 
+const PageIndex& Browser::IndexOf(const std::shared_ptr<Page>& page) {
+  if (indexedPage_.lock() != page || !index_->Covers(page->elements.size())) {
+    index_ = std::make_unique<const PageIndex>(page->elements);
+    indexedPage_ = page;
+  }
+  return *index_;
+}
+
 }  // namespace platform::sim

@@ -12,6 +12,7 @@
 #include "platform/sim/FailurePlan.h"
 #include "platform/sim/Loop.h"
 #include "platform/sim/Page.h"
+#include "platform/sim/PageIndex.h"
 #include "platform/sim/UrlCache.h"
 
 namespace platform::sim {
@@ -67,6 +68,9 @@ class Browser : public platform::Browser, public Designed {
   // Runs the script in the page; the page goes on to the address the site gives.
   void RunScript(Page& page, const std::string& code);
   void FollowPage(const std::optional<std::string>& address);
+  // The index of page's elements: read once and kept while the same page, with the same
+  // elements, is asked about.
+  const PageIndex& IndexOf(const std::shared_ptr<Page>& page);
 
   Loop& loop_;
   Site& site_;
@@ -74,6 +78,8 @@ class Browser : public platform::Browser, public Designed {
   FailurePlan failures_;
   std::int64_t latencyMs_ = kDefaultLatencyMs;
   std::shared_ptr<Page> page_;
+  std::weak_ptr<const Page> indexedPage_;
+  std::unique_ptr<const PageIndex> index_;
   std::int32_t readyState_ = kReadyStateUninitialized;
   std::optional<std::int32_t> readyStateOverride_;
   std::uint64_t load_ = 0;  // the latest load; earlier ones are cancelled

@@ -36,13 +36,14 @@ std::unique_ptr<platform::Element> Document::ElementByTagName(const std::u16stri
   const std::string upperTag = UpperAscii(text::Utf16ToGbk(tag));
   const std::string sought = IndexedKey(upperTag, index);
   browser_.failures_.Check(BrowserOperation::ElementByTagName, {upperTag, sought});
-  return ElementAt(index < 0 ? std::nullopt : IndexOf(*page_).ByTag(upperTag, index), sought);
+  return ElementAt(index < 0 ? std::nullopt : browser_.IndexOf(page_).ByTag(upperTag, index),
+                   sought);
 }
 
 std::unique_ptr<platform::Element> Document::ElementById(const std::u16string& id) {
   const std::string text = text::Utf16ToGbk(id);
   browser_.failures_.Check(BrowserOperation::ElementById, {text});
-  return ElementAt(IndexOf(*page_).ById(text), "id " + text);
+  return ElementAt(browser_.IndexOf(page_).ById(text), "id " + text);
 }
 
 std::unique_ptr<platform::Element> Document::AllItem(const std::u16string& name,
@@ -50,7 +51,8 @@ std::unique_ptr<platform::Element> Document::AllItem(const std::u16string& name,
   const std::string text = text::Utf16ToGbk(name);
   const std::string sought = IndexedKey(text, index);
   browser_.failures_.Check(BrowserOperation::AllItem, {text, sought});
-  return ElementAt(index < 0 ? std::nullopt : IndexOf(*page_).ByIdOrName(text, index), sought);
+  return ElementAt(index < 0 ? std::nullopt : browser_.IndexOf(page_).ByIdOrName(text, index),
+                   sought);
 }
 
 void Document::ExecScript(const std::u16string& code, const std::u16string& language) {

@@ -40,7 +40,8 @@ void Element::Click() {
 
 std::vector<std::string> Element::Keys() const {
   const PageElement& target = Target();
-  const auto sameTagBefore = static_cast<std::int64_t>(IndexOf(*page_).TagOrdinal(position_));
+  const auto sameTagBefore =
+      static_cast<std::int64_t>(browser_.IndexOf(page_).TagOrdinal(position_));
   std::vector<std::string> keys{IndexedKey(UpperAscii(target.tag), sameTagBefore)};
   if (!target.id.empty()) keys.push_back(target.id);
   if (!target.name.empty()) keys.push_back(target.name);

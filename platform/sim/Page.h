@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/sim/PageIndex.h"
 #include "sellercentre/Page.h"
 
 // The site model's pages and site, under the names the simulation's sources use.

@@ -49,11 +49,4 @@ std::optional<std::size_t> PageIndex::ByIdOrName(const std::string& name, std::s
   return At(Find(byIdOrName_, name), index);
 }
 
-const PageIndex& IndexOf(const Page& page) {
-  if (!page.index || !page.index->Covers(page.elements.size())) {
-    page.index = std::make_shared<const PageIndex>(page.elements);
-  }
-  return *page.index;
-}
-
 }  // namespace platform::sim

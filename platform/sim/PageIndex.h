@@ -36,7 +36,4 @@ class PageIndex {
   std::vector<std::size_t> tagOrdinal_;
 };
 
-// The page's index, read from its elements when first asked for or when they were replaced.
-const PageIndex& IndexOf(const sellercentre::Page& page);
-
 }  // namespace platform::sim
