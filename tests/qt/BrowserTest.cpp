@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 #include <QTest>
+#include <QUrl>
 #include <QWebFrame>
+#include <filesystem>
+#include <vector>
 
 #include "platform/PlatformError.h"
 #include "tests/qt/BrowserRig.h"
@@ -10,6 +18,27 @@
 namespace {
 
 using platform::PlatformError;
+
+// The descriptors of this process's IPv4 TCP connections whose far end is port.
+std::vector<int> ConnectionsTo(int port) {
+  std::vector<int> connections;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int descriptor = std::stoi(entry.path().filename().string());
+    sockaddr_in peer{};
+    socklen_t size = sizeof peer;
+    if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+        peer.sin_family == AF_INET && ntohs(peer.sin_port) == port) {
+      connections.push_back(descriptor);
+    }
+  }
+  return connections;
+}
+
+bool SendsWithoutDelay(int descriptor) {
+  int noDelay = 0;
+  socklen_t size = sizeof noDelay;
+  return getsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size) == 0 && noDelay != 0;
+}
 
 class BrowserTest : public testing::Test {
  protected:
@@ -137,6 +166,17 @@ TEST_F(BrowserTest, APagesSynchronousRequestGetsItsAnswerBeforeItReturns) {
       u"JavaScript");
 
   EXPECT_EQ(rig.view.page()->mainFrame()->title(), "200 forty-two");
+}
+
+// Nagle's algorithm would hold a form post's body until the server acknowledges its head.
+TEST_F(BrowserTest, ItsConnectionsSendEachWriteAtOnce) {
+  site.Page("/page.htm", "<html><body></body></html>");
+  rig.Load(site.Address("/page.htm"));
+
+  const std::vector<int> connections =
+      ConnectionsTo(QUrl(QString::fromStdString(site.Address("/"))).port());
+  ASSERT_FALSE(connections.empty());
+  for (const int descriptor : connections) EXPECT_TRUE(SendsWithoutDelay(descriptor));
 }
 
 class DocumentTest : public BrowserTest {

@@ -1,0 +1,36 @@
+// Qt's HTTP client leaves Nagle's algorithm on and writes a form post's head and body apart:
+// the body then waits for the head's acknowledgement, which the server delays (40 ms on
+// Linux, 200 ms on Windows), and every page action waits for its post's answer. Browsers turn
+// the algorithm off on their connections; Qt offers no hook to its sockets, so every TCP socket
+// the program makes is made with TCP_NODELAY. Compiled into each program that links the
+// adapter, where it stands in for the C library's socket().
+#include <dlfcn.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
+namespace {
+
+using SocketCall = int (*)(int, int, int);
+
+SocketCall LibrarySocket() {
+  static const auto call = reinterpret_cast<SocketCall>(dlsym(RTLD_NEXT, "socket"));
+  return call;
+}
+
+bool IsTcp(int domain, int type) {
+  // type may carry SOCK_NONBLOCK and SOCK_CLOEXEC.
+  constexpr int kTypeMask = 0xf;
+  return (domain == AF_INET || domain == AF_INET6) && (type & kTypeMask) == SOCK_STREAM;
+}
+
+}  // namespace
+
+extern "C" int socket(int domain, int type, int protocol) {
+  const int descriptor = LibrarySocket()(domain, type, protocol);
+  if (descriptor >= 0 && IsTcp(domain, type)) {
+    const int on = 1;
+    setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+  }
+  return descriptor;
+}
