@@ -117,7 +117,9 @@ std::string PairToGbk(const char16_t* pair) {
 std::string Utf16ToGbk(std::u16string_view text) {
   const std::vector<GbkCode>& codes = GbkCodes();
   std::string output;
-  output.reserve(text.size());
+  // GBK takes at most two bytes a UTF-16 unit: the text is never moved while it grows. Pages
+  // run to megabytes, and the pages left untouched cost nothing.
+  output.reserve(2 * text.size());
   for (auto at = text.begin(); at != text.end();) {
     // Page mark-up is mostly ASCII, which GBK holds as the same bytes.
     const auto other = AsciiRunEnd(at, text.end());

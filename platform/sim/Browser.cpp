@@ -110,4 +110,13 @@ const PageIndex& Browser::IndexOf(const std::shared_ptr<Page>& page) {
   return *index_;
 }
 
+const std::u16string& Browser::Utf16MarkupOf(const std::shared_ptr<Page>& page) {
+  if (convertedPage_.lock() != page || convertedSize_ != page->markup.size()) {
+    converted_ = text::GbkToUtf16(page->markup);
+    convertedSize_ = page->markup.size();
+    convertedPage_ = page;
+  }
+  return converted_;
+}
+
 }  // namespace platform::sim

@@ -71,6 +71,10 @@ class Browser : public platform::Browser, public Designed {
   // The index of page's elements: read once and kept while the same page, with the same
   // elements, is asked about.
   const PageIndex& IndexOf(const std::shared_ptr<Page>& page);
+  // The page's mark-up as UTF-16: converted once and kept while the same page is asked about,
+  // as an engine keeps its document rather than reading it anew for each question. Nothing
+  // rewrites a page's mark-up once it is shown; its length is checked all the same.
+  const std::u16string& Utf16MarkupOf(const std::shared_ptr<Page>& page);
 
   Loop& loop_;
   Site& site_;
@@ -80,6 +84,9 @@ class Browser : public platform::Browser, public Designed {
   std::shared_ptr<Page> page_;
   std::weak_ptr<const Page> indexedPage_;
   std::unique_ptr<const PageIndex> index_;
+  std::weak_ptr<const Page> convertedPage_;
+  std::size_t convertedSize_ = 0;
+  std::u16string converted_;
   std::int32_t readyState_ = kReadyStateUninitialized;
   std::optional<std::int32_t> readyStateOverride_;
   std::uint64_t load_ = 0;  // the latest load; earlier ones are cancelled

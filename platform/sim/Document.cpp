@@ -28,7 +28,7 @@ std::u16string Document::RootInnerHtml() {
 std::u16string Document::RootOuterHtml() {
   browser_.failures_.Check(BrowserOperation::OuterHtml, {});
   RequireRootInner(*page_);
-  return text::GbkToUtf16(page_->markup);
+  return browser_.Utf16MarkupOf(page_);
 }
 
 std::unique_ptr<platform::Element> Document::ElementByTagName(const std::u16string& tag,
