@@ -40,6 +40,7 @@ void PageActions::Run(const std::function<void()>& action) {
   const EventGate::Hold hold(gate_);
   // A link starts its navigation inside the click.
   const QScopedValueRollback<bool> running(running_, true);
+  requestSent_ = false;
   std::exception_ptr failure;
   try {
     action();
@@ -63,6 +64,7 @@ void PageActions::OnRequestSent(QObject* frame, RecordingReply* reply) {
   });
   if (started == starting_.end()) return;
   starting_.erase(started);
+  requestSent_ = true;
   reply->Hold();
   held_.push_back(reply);
   connect(reply, &RecordingReply::answered, this, &PageActions::QuitWhenAnswered);
@@ -90,7 +92,8 @@ void PageActions::WaitForAnswers() {
   // The engine starts what it scheduled from its own timer, due at once but rounded up to the
   // next millisecond or so; timers fire in the order they fall due, so one due later than that
   // fires after it. Were it first, an answer released meanwhile would cancel what the engine
-  // still has scheduled.
+  // still has scheduled. Once a request of the action has left, the engine's timer has fired:
+  // a page schedules one navigation at a time, so there is no need to wait for the turn.
   QTimer turn;
   turn.setSingleShot(true);
   turn.setTimerType(Qt::PreciseTimer);
@@ -106,7 +109,7 @@ void PageActions::WaitForAnswers() {
 }
 
 bool PageActions::Answered() const {
-  return turnPassed_ && starting_.empty() &&
+  return (turnPassed_ || requestSent_) && starting_.empty() &&
          std::ranges::all_of(held_, [](const QPointer<RecordingReply>& reply) {
            return !reply || reply->Answered();
          });

@@ -56,6 +56,8 @@ class PageActions : public QObject {
   bool running_ = false;
   QEventLoop* loop_ = nullptr;
   bool turnPassed_ = false;
+  // A request of this action has been sent: the engine has started what it scheduled.
+  bool requestSent_ = false;
   // Navigations that are starting, and requests of those that have started.
   std::vector<Starting> starting_;
   std::vector<QPointer<RecordingReply>> held_;
