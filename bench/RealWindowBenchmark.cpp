@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWebElement>
+#include <chrono>
 #include <memory>
 
 #include "bench/BenchPages.h"
@@ -15,6 +16,12 @@
 // serialisation of it, the page's load and one whole document completion, in one run.
 // Argument 0 is the items-on-sale page, 1 the recommended-items page.
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 std::unique_ptr<RealWindowRig> rig;  // made in main, after the application
 int shownPage = -1;
@@ -54,12 +61,30 @@ void AdapterRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(document->RootOuterHtml());
 }
 
-// What the core reads: the same, as GBK.
+// What the core reads: the same, as GBK. Each iteration also times the engine's script
+// outerHTML right before, so that the ratio of the two holds when the machine's load changes
+// during the run; the benchmark's time is the core's read.
 void CoreRead(benchmark::State& state) {
-  platform::Browser& browser = *WithPage(state).form.WebBrowser1;
+  RealWindowRig& window = WithPage(state);
+  platform::Browser& browser = *window.form.WebBrowser1;
+  QWebFrame& frame = window.Frame();
   std::size_t bytes = 0;
-  for (auto _ : state) bytes = showcase::RootOuterHtml(browser).size();
+  double engineMs = 0;
+  double coreMs = 0;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    benchmark::DoNotOptimize(
+        frame.evaluateJavaScript("document.documentElement.outerHTML").toString());
+    engineMs += MillisecondsSince(start);
+    start = Clock::now();
+    bytes = showcase::RootOuterHtml(browser).size();
+    const double readMs = MillisecondsSince(start);
+    coreMs += readMs;
+    state.SetIterationTime(readMs / 1e3);
+  }
   state.counters["page_kb"] = static_cast<double>(bytes) / 1024;
+  state.counters["engine_ms"] = benchmark::Counter(engineMs, benchmark::Counter::kAvgIterations);
+  state.counters["times_engine"] = coreMs / engineMs;
 }
 
 // The same text from the node-by-node serialiser that the adapter used before.
@@ -78,18 +103,26 @@ void PageLoad(benchmark::State& state) {
 }
 
 // The handler's own call, on the page loaded afresh before each (as in the simulated
-// completion benchmarks: the walk's page after its first jump, and the cancel pass).
+// completion benchmarks: the walk's page after its first jump, and the cancel pass). The
+// load before each is timed too, for the completion's share of a page's load in the same
+// iterations.
 void Completion(benchmark::State& state) {
   RealWindowRig& window = WithPage(state);
   const bool onSale = state.range(0) == 0;
+  double loadMs = 0;
+  double completionMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    window.LoadList();
+    loadMs += window.LoadList();
     (onSale ? bench::ArmOnSaleCompletion : bench::ArmRecommendedCompletion)(window.form.run);
     window.form.Memo1->Clear();
     state.ResumeTiming();
+    const auto start = Clock::now();
     window.CompleteDocument();
+    completionMs += MillisecondsSince(start);
   }
+  state.counters["load_ms"] = benchmark::Counter(loadMs, benchmark::Counter::kAvgIterations);
+  state.counters["share_of_load"] = completionMs / loadMs;
   state.counters["boxes"] = window.Boxes();
   state.counters["failures"] = window.Failures();
 }
@@ -97,7 +130,7 @@ void Completion(benchmark::State& state) {
 BENCHMARK(EngineOuterXml)->Apply(Pages);
 BENCHMARK(EngineScriptOuterHtml)->Apply(Pages);
 BENCHMARK(AdapterRead)->Apply(Pages);
-BENCHMARK(CoreRead)->Apply(Pages);
+BENCHMARK(CoreRead)->Apply(Pages)->UseManualTime();
 BENCHMARK(NodeReaderRead)->Apply(Pages);
 BENCHMARK(PageLoad)->Apply(Pages)->UseManualTime();
 BENCHMARK(Completion)->Apply(Pages);
