@@ -1,9 +1,9 @@
 // Qt's HTTP client leaves Nagle's algorithm on and writes a form post's head and body apart:
 // the body then waits for the head's acknowledgement, which a server delays by tens of
-// milliseconds, and every page action waits for its post's answer. Browsers turn
-// the algorithm off on their connections; Qt offers no hook to its sockets, so every TCP socket
-// the program makes is made with TCP_NODELAY. Compiled into each program that links the
-// adapter, where it stands in for the C library's socket().
+// milliseconds, and every page action waits for its post's answer. Browsers turn the algorithm
+// off on their connections; Qt offers no hook to its sockets, so every TCP socket the program
+// makes is made with TCP_NODELAY. Compiled into each program that links the adapter, where it
+// stands in for the C library's socket().
 #include <dlfcn.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
