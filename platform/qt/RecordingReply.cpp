@@ -12,12 +12,14 @@ RecordingReply::RecordingReply(QNetworkReply* inner, QObject* parent)
   setRequest(inner_->request());
   open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   CopyMetaData();
-  TakeAvailable();
   if (inner_->isFinished()) {
+    TakeAvailable();
     if (inner_->error() != NoError) setError(inner_->error(), inner_->errorString());
     setFinished(true);
     return;
   }
+  // Its body is read only once it says so: a reply that the cache answers reads straight from
+  // the cache's copy, and one read before its readyRead would never say more, nor finish.
   connect(inner_.get(), &QNetworkReply::metaDataChanged, this, &RecordingReply::OnMetaDataChanged);
   connect(inner_.get(), &QNetworkReply::readyRead, this, &RecordingReply::OnReadyRead);
   connect(inner_.get(), &QNetworkReply::errorOccurred, this, &RecordingReply::OnError);

@@ -145,6 +145,23 @@ TEST_F(BrowserTest, SavedSourceIsTheBytesTheServerSent) {
   EXPECT_EQ(rig.browser.CurrentDocument()->SaveSource(), source);
 }
 
+// A page fresh in the disk cache is answered without a request, and loads as any other does.
+TEST_F(BrowserTest, APageTheCacheAnswersLoadsAndItsSourceIsTheCachedBytes) {
+  const std::string source = "<html><body>\xB3\xF6\xCA\xDB cached</body></html>";
+  site.Page("/cached.htm", source, "text/html; charset=gbk", {{"Cache-Control", "max-age=3600"}});
+  site.Page("/other.htm", "<html><body>other</body></html>");
+  rig.Load(site.Address("/cached.htm"));
+  rig.Load(site.Address("/other.htm"));
+
+  rig.Load(site.Address("/cached.htm"));
+
+  EXPECT_EQ(site.Requests("/cached.htm"), 1);
+  EXPECT_EQ(rig.documents.back().url, U16(site.Address("/cached.htm")));
+  EXPECT_EQ(rig.documents.back().readyState, platform::kReadyStateComplete);
+  EXPECT_EQ(rig.downloads, 3);
+  EXPECT_EQ(rig.browser.CurrentDocument()->SaveSource(), source);
+}
+
 TEST_F(BrowserTest, SavedSourceFollowsTheDocumentShown) {
   site.Page("/a.htm", "<html><body>a</body></html>");
   site.Page("/b.htm", "<html><body>b</body></html>");

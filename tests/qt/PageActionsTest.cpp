@@ -42,6 +42,8 @@ const PageAction kPageActions[] = {
     {"link click", [](platform::Browser& b) { ClickId(b, u"link"); }, "GET /done.htm"},
 };
 
+const std::string kCachedPage = "<html><body>from the cache</body></html>";
+
 // A form page on a site of its own, shown in a browser of its own.
 struct FormPage {
   FormPage() {
@@ -49,10 +51,13 @@ struct FormPage {
               "<html><body><form name=F method=post action=/done.htm>"
               "<input name=item value=7><input type=submit id=send></form>"
               "<form name=G method=get action=/next.htm><input name=page value=2></form>"
-              "<a id=link href=/done.htm>done</a></body></html>");
+              "<form name=H method=get action=/cached.htm><input name=page value=3></form>"
+              "<a id=link href=/done.htm>done</a><a id=cached href=/cached.htm>cached</a>"
+              "</body></html>");
     site.Page("/done.htm", "<html><body>done</body></html>");
     site.Page("/next.htm", "<html><body>next</body></html>");
     site.Page("/other.htm", "<html><body>other</body></html>");
+    site.Page("/cached.htm", kCachedPage, "text/html", {{"Cache-Control", "max-age=3600"}});
     // Long enough that a request sent after the answer's arrival would show in the order.
     site.Delay("/done.htm", std::chrono::milliseconds(300));
     rig.Load(site.Address("/form.htm"));
@@ -175,6 +180,38 @@ TEST(PageActionsTest, TheProgramsEventsWaitUntilTheActionsCallIsOver) {
   page.WaitForNextReport();
 
   EXPECT_THAT(events, ElementsAre("action returned", "first", "second"));
+}
+
+// The cache answers without a request: the action's wait ends with that answer, not at the
+// limit set for a server that never answers, and the cached page is shown.
+TEST(PageActionsTest, ANavigationThatTheCacheAnswersEndsTheWaitAndItsPageIsShown) {
+  const struct {
+    PageAction action;
+    std::string cached;  // the address it loads, cached beforehand
+  } cases[] = {
+      {{"link click", [](platform::Browser& b) { ClickId(b, u"cached"); }, ""}, "/cached.htm"},
+      {{"script location change",
+        [](platform::Browser& b) { ExecScript(b, u"location.href = '/cached.htm';"); }, ""},
+       "/cached.htm"},
+      {{"get form submit", [](platform::Browser& b) { ExecScript(b, u"document.H.submit();"); },
+        ""},
+       "/cached.htm?page=3"},
+  };
+  for (const auto& [action, cached] : cases) {
+    SCOPED_TRACE(action.name);
+    FormPage page;
+    page.rig.Load(page.site.Address(cached));
+    page.rig.Load(page.site.Address("/form.htm"));
+    page.reportedBefore = page.TopLevelUrls().size();
+
+    action.act(page.rig.browser);
+    EXPECT_EQ(page.Shown(), page.site.Address("/form.htm"));
+    page.WaitForNextReport();
+
+    EXPECT_EQ(page.site.Requests("/cached.htm"), 1);
+    EXPECT_EQ(page.Shown(), page.site.Address(cached));
+    EXPECT_EQ(page.rig.browser.CurrentDocument()->SaveSource(), kCachedPage);
+  }
 }
 
 TEST(PageActionsTest, AnActionWithoutNavigationReturnsAtOnce) {
