@@ -236,6 +236,73 @@ TEST(SellerCentreServer, ASlowOrRefusingSellerCentreAsTheCommandLineAsks) {
   }
 }
 
+// As a real site lets browsers keep its pages: for a while, then asking whether they changed.
+TEST(SellerCentreServer, CacheablePagesAsTheCommandLineAsks) {
+  const std::vector<std::string> pages = {
+      "/",     "/ad/ad.html",       kLoginTarget,        kRecommended,
+      kOnSale, kOnSale + "?page=2", "/data/Quorvane.rar"};
+  {
+    ServerProcess plain({"--items", "7", "--rows-per-page", "3"});
+    const httplib::Headers session{{"Cookie", plain.SessionCookie()}};
+    for (const std::string& path : pages) {
+      const auto page = plain.Client().Get(path, session);
+      ASSERT_TRUE(page) << path;
+      EXPECT_FALSE(page->has_header("Cache-Control")) << path;
+      EXPECT_FALSE(page->has_header("ETag")) << path;
+    }
+  }
+  ServerProcess server({"--items", "7", "--rows-per-page", "3", "--cache-max-age", "60"});
+  httplib::Client client = server.Client();
+  const httplib::Headers session{{"Cookie", server.SessionCookie()}};
+  const auto withSession = [&](httplib::Headers more) {
+    more.insert(session.begin(), session.end());
+    return more;
+  };
+  for (const std::string& path : pages) {
+    SCOPED_TRACE(path);
+    const auto page = client.Get(path, session);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Cache-Control"), "max-age=60");
+    const std::string tag = page->get_header_value("ETag");
+    ASSERT_THAT(tag, testing::MatchesRegex("\".+\""));
+
+    for (const std::string& asked : {tag, "\"other\", " + tag, "W/" + tag, std::string("*")}) {
+      const auto same = client.Get(path, withSession({{"If-None-Match", asked}}));
+      ASSERT_TRUE(same) << asked;
+      EXPECT_EQ(same->status, 304) << asked;
+      EXPECT_THAT(same->body, IsEmpty()) << asked;
+      EXPECT_EQ(same->get_header_value("ETag"), tag) << asked;
+    }
+    const auto changed = client.Get(path, withSession({{"If-None-Match", "\"other\""}}));
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->status, 200);
+    EXPECT_EQ(changed->body, page->body);
+  }
+
+  // A list that has changed since is sent whole, under another tag.
+  const auto before = client.Get(kOnSale, session);
+  ASSERT_TRUE(before);
+  const auto posted = client.Post(
+      kOnSale, session, "action=goods%2Fgoods_item_action&event_submit_do_promoted=x&selectedIds=1",
+      kForm);
+  ASSERT_TRUE(posted);
+  EXPECT_FALSE(posted->has_header("Cache-Control")) << "a post's answer is not kept";
+  const auto after =
+      client.Get(kOnSale, withSession({{"If-None-Match", before->get_header_value("ETag")}}));
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->status, 200);
+  EXPECT_NE(after->get_header_value("ETag"), before->get_header_value("ETag"));
+  EXPECT_NE(after->body, before->body);
+
+  // What is no page of the site is never kept: a refusal, the shop's own view.
+  for (const std::string& path : {kRecommended, std::string("/shop.json")}) {
+    const auto answer = client.Get(path);
+    ASSERT_TRUE(answer) << path;
+    EXPECT_FALSE(answer->has_header("Cache-Control")) << path;
+  }
+}
+
 // A long list's form posts far more than the HTTP library's own form limit of 8 KB.
 TEST(SellerCentreServer, ACancelSubmitOfEveryRowOfALongListIsTaken) {
   constexpr int kItems = 3000;

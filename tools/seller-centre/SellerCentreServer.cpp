@@ -1,5 +1,7 @@
 #include "tools/seller-centre/SellerCentreServer.h"
 
+#include <cstdio>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <thread>
@@ -32,9 +34,34 @@ std::string PathPattern(const std::string& address) {
   return std::regex_replace(address.substr(path), special, R"(\$&)");
 }
 
-void SendPage(httplib::Response& response, const sellercentre::Page& page, int status = 200) {
+// A page that answers a failure: never kept by a browser.
+void SendFailurePage(httplib::Response& response, const sellercentre::Page& page, int status) {
   response.status = status;
   response.set_content(page.markup, kHtml);
+}
+
+// A strong entity tag of content.
+std::string EntityTag(const std::string& content) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016zx", std::hash<std::string>{}(content));
+  return '"' + std::string(hex) + '"';
+}
+
+// Whether an If-None-Match header names tag (or every tag).
+bool NamesTag(const std::string& ifNoneMatch, const std::string& tag) {
+  std::size_t start = 0;
+  while (start < ifNoneMatch.size()) {
+    std::size_t end = ifNoneMatch.find(',', start);
+    if (end == std::string::npos) end = ifNoneMatch.size();
+    std::string_view named(ifNoneMatch.data() + start, end - start);
+    while (!named.empty() && named.front() == ' ') named.remove_prefix(1);
+    while (!named.empty() && named.back() == ' ') named.remove_suffix(1);
+    // A weak comparison, as the header asks for.
+    if (named.starts_with("W/")) named.remove_prefix(2);
+    if (named == "*" || named == tag) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 void Refuse(httplib::Response& response, const Refusal& refusal) {
@@ -111,18 +138,19 @@ void SellerCentreServer::Route() {
   using Request = httplib::Request;
   using Response = httplib::Response;
   http_.Get(PathPattern(sellercentre::MakerHomeAddress(hosts_)),
-            [this](const Request&, Response& response) {
-              SendPage(response, sellercentre::RenderMakerHomePage(hosts_));
+            [this](const Request& request, Response& response) {
+              SendPage(request, response, sellercentre::RenderMakerHomePage(hosts_));
             });
   http_.Get(PathPattern(sellercentre::NoticeAddress(hosts_)),
-            [this](const Request&, Response& response) {
+            [this](const Request& request, Response& response) {
               const std::lock_guard lock(mutex_);
-              SendPage(response, sellercentre::RenderNoticePage(shop_.notice));
+              SendPage(request, response, sellercentre::RenderNoticePage(shop_.notice));
             });
-  http_.Get(PathPattern(sellercentre::UpdateAddress(hosts_)), [](const Request&,
-                                                                 Response& response) {
-    response.set_content(*sellercentre::RenderUpdateDownload().source, "application/octet-stream");
-  });
+  http_.Get(PathPattern(sellercentre::UpdateAddress(hosts_)),
+            [this](const Request& request, Response& response) {
+              SendContent(request, response, *sellercentre::RenderUpdateDownload().source,
+                          "application/octet-stream");
+            });
   const std::string loginTarget = PathPattern(sellercentre::LoginTargetAddress(hosts_));
   http_.Get(loginTarget, [this](const Request& r, Response& s) { ServeLoginTarget(r, s); });
   http_.Post(loginTarget, [this](const Request& r, Response& s) { LogIn(r, s); });
@@ -153,26 +181,47 @@ void SellerCentreServer::Route() {
 
 void SellerCentreServer::ServeLoginTarget(const httplib::Request& request,
                                           httplib::Response& response) {
-  SendPage(response, sessions_.IsOpen(request) ? sellercentre::RenderSellerHomePage(hosts_)
-                                               : sellercentre::RenderLoginPage(hosts_));
+  SendPage(request, response,
+           sessions_.IsOpen(request) ? sellercentre::RenderSellerHomePage(hosts_)
+                                     : sellercentre::RenderLoginPage(hosts_));
 }
 
 void SellerCentreServer::LogIn(const httplib::Request& request, httplib::Response& response) {
   if (request.get_param_value("TPL_password") != password_) {
-    SendPage(response,
-             sellercentre::RenderLoginPage(hosts_, text::Utf16ToGbk(u"密码不正确，请重新输入。")),
-             403);
+    SendFailurePage(
+        response,
+        sellercentre::RenderLoginPage(hosts_, text::Utf16ToGbk(u"密码不正确，请重新输入。")), 403);
     return;
   }
   response.set_header("Set-Cookie", sessions_.Open());
   response.set_redirect(sellercentre::LoginTargetAddress(hosts_), 303);
 }
 
+void SellerCentreServer::SendContent(const httplib::Request& request, httplib::Response& response,
+                                     const std::string& content, const char* contentType) const {
+  if (serving_.cacheMaxAge) {
+    const std::string tag = EntityTag(content);
+    response.set_header("Cache-Control",
+                        "max-age=" + std::to_string(serving_.cacheMaxAge->count()));
+    response.set_header("ETag", tag);
+    if (NamesTag(request.get_header_value("If-None-Match"), tag)) {
+      response.status = 304;
+      return;
+    }
+  }
+  response.set_content(content, contentType);
+}
+
+void SellerCentreServer::SendPage(const httplib::Request& request, httplib::Response& response,
+                                  const sellercentre::Page& page) const {
+  SendContent(request, response, page.markup, kHtml);
+}
+
 bool SellerCentreServer::RequireSession(const httplib::Request& request,
                                         httplib::Response& response) {
   if (sessions_.IsOpen(request)) return true;
   if (request.method == "GET") {
-    SendPage(response, sellercentre::RenderLoginPage(hosts_), 403);
+    SendFailurePage(response, sellercentre::RenderLoginPage(hosts_), 403);
   } else {
     Refuse(response, {403, "not logged in"});
   }
@@ -183,7 +232,7 @@ void SellerCentreServer::ServeRecommendedList(const httplib::Request& request,
                                               httplib::Response& response) {
   if (!RequireSession(request, response)) return;
   const std::lock_guard lock(mutex_);
-  SendPage(response, sellercentre::RenderRecommendedPage(shop_, hosts_));
+  SendPage(request, response, sellercentre::RenderRecommendedPage(shop_, hosts_));
 }
 
 void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
@@ -192,7 +241,8 @@ void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
   const std::optional<std::int32_t> page = RequestedPage(request);
   if (!page) return Refuse(response, {400, "page is a number"});
   const std::lock_guard lock(mutex_);
-  SendPage(response, sellercentre::RenderOnSalePage(shop_, hosts_, shop_.ClampPage(*page)));
+  SendPage(request, response,
+           sellercentre::RenderOnSalePage(shop_, hosts_, shop_.ClampPage(*page)));
 }
 
 template <class Change>

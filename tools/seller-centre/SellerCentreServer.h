@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "sellercentre/Addresses.h"
@@ -22,6 +23,9 @@ struct Serving {
   // host:port that the pages' addresses name, for a seller centre reached through another
   // address; empty: the address it listens on.
   std::string pageHost;
+  // The GET pages may be kept this long, as a real site lets browsers keep its pages, and carry
+  // an ETag that a revalidation names to be answered 304; none: no caching headers.
+  std::optional<std::chrono::seconds> cacheMaxAge;
 };
 
 // The maker's site and the seller centre of one shop over HTTP on 127.0.0.1, with the pages
@@ -48,6 +52,11 @@ class SellerCentreServer {
   template <class Change>
   void ApplyListPost(const httplib::Request& request, httplib::Response& response,
                      const std::string& list, const char* eventField, Change change);
+  // Answers a GET with content, with the caching headers that the site sends.
+  void SendContent(const httplib::Request& request, httplib::Response& response,
+                   const std::string& content, const char* contentType) const;
+  void SendPage(const httplib::Request& request, httplib::Response& response,
+                const sellercentre::Page& page) const;
   // False, after answering with the login page, when the request has no session.
   bool RequireSession(const httplib::Request& request, httplib::Response& response);
 

@@ -31,6 +31,10 @@ void AddOptions(CLI::App& app, ServerOptions& options) {
                "Answer every list post with 403 and change nothing");
   app.add_option("--page-host", options.pageHost,
                  "host:port that the pages' addresses name (default: where it listens)");
+  app.add_option("--cache-max-age", options.cacheMaxAge,
+                 "Seconds for which browsers may keep the GET pages (Cache-Control max-age, with "
+                 "an ETag that a 304 revalidates); default: no caching headers")
+      ->check(CLI::Range(0, 365 * 24 * 3600));
 }
 
 }  // namespace sellercentre::server

@@ -26,6 +26,7 @@ struct ServerOptions {
   std::int32_t postDelayMs = 0;
   bool refusePosts = false;
   std::string pageHost;
+  std::int32_t cacheMaxAge = -1;  // seconds; below 0: no caching headers
 };
 
 void AddOptions(CLI::App& app, ServerOptions& options);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "tools/seller-centre/SellerCentreServer.h"
 #include "tools/seller-centre/ServerOptions.h"
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
     if (options.password.empty()) throw std::invalid_argument("the password must not be empty");
     sellercentre::server::SellerCentreServer server(
         sellercentre::server::StockShop(options), sellercentre::server::Utf8ToGbk(options.password),
-        {std::chrono::milliseconds(options.postDelayMs), options.refusePosts, options.pageHost});
+        {std::chrono::milliseconds(options.postDelayMs), options.refusePosts, options.pageHost,
+         options.cacheMaxAge < 0 ? std::nullopt
+                                 : std::optional(std::chrono::seconds(options.cacheMaxAge))});
     const int port = server.Bind(options.port);
     if (port < 0) {
       std::cerr << "seller-centre: cannot listen on 127.0.0.1:" << options.port << "\n";
