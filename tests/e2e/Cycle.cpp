@@ -6,6 +6,12 @@
 
 const std::string kSlotsUsed = "：还剩余0个橱窗位！";
 
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more) {
+  arguments.insert(arguments.end(), more.begin(), more.end());
+  return arguments;
+}
+
 void StartCycle(RealWindow& window) {
   window.WaitForNotice();
   window.Type("Edit5", "1");

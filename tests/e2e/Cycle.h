@@ -11,6 +11,10 @@
 
 extern const std::string kSlotsUsed;
 
+// The seller centre's arguments followed by more.
+std::vector<std::string> With(std::vector<std::string> arguments,
+                              const std::vector<std::string>& more);
+
 // Starts a cycle as the seller does: the period box, "登陆淘宝", then the login page's form.
 void StartCycle(RealWindow& window);
 

@@ -24,12 +24,6 @@ const std::vector<std::string> kFourPageShop = {
     "4",       "--promoted", "1,2",     "--remaining", "1=6天0时0分"};
 const std::set<std::int64_t> kWholeWalk = {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-std::vector<std::string> With(std::vector<std::string> arguments,
-                              const std::vector<std::string>& more) {
-  arguments.insert(arguments.end(), more.begin(), more.end());
-  return arguments;
-}
-
 // What the shop holds when every item that log.txt reports as recommended has reached it.
 std::set<std::int64_t> PromotedAfter(const std::set<std::int64_t>& reported) {
   std::set<std::int64_t> promoted = reported;
@@ -84,38 +78,56 @@ TEST(EndToEnd, PostsThatTheSellerCentreRefusesChangeNothingAndTheWalkGoesOn) {
 TEST(EndToEnd, ASellerCentreThatGoesAwayAndComesBackLosesOnlyItsPageAndTheNextCycleCompletes) {
   const std::string jumpToPage2 = "goods_on_sale.htm?page=2";
   const std::string recommendPost = "POST /auction/goods/goods_on_sale.htm";
+  const std::vector<std::string> cacheable = {"--cache-max-age", "3600"};
   const struct {
     const char* name;
     std::string breakAt;
     FlakyLink::Fault fault;
     std::string lastLine;  // of the broken cycle
     std::set<std::int64_t> reachedFirst;
+    std::vector<std::string> site;
   } cases[] = {
       {"port closed at a jump",
        jumpToPage2,
        FlakyLink::Fault::Refused,
        "：跳转到2页",
-       {9, 10, 11, 12, 13, 14, 15, 16}},
+       {9, 10, 11, 12, 13, 14, 15, 16},
+       {}},
       {"no answer at a jump",
        jumpToPage2,
        FlakyLink::Fault::ClosedWithoutAnswer,
        "：跳转到2页",
-       {9, 10, 11, 12, 13, 14, 15, 16}},
+       {9, 10, 11, 12, 13, 14, 15, 16},
+       {}},
       {"port closed at a recommend post",
        recommendPost,
        FlakyLink::Fault::Refused,
        "：跳转到3页",
+       {},
        {}},
       {"no answer at a recommend post",
        recommendPost,
        FlakyLink::Fault::ClosedWithoutAnswer,
        "：跳转到3页",
+       {},
        {}},
+      {"no answer at a jump, pages kept for an hour",
+       jumpToPage2,
+       FlakyLink::Fault::ClosedWithoutAnswer,
+       "：跳转到2页",
+       {9, 10, 11, 12, 13, 14, 15, 16},
+       cacheable},
+      {"no answer at a recommend post, pages kept for an hour",
+       recommendPost,
+       FlakyLink::Fault::ClosedWithoutAnswer,
+       "：跳转到3页",
+       {},
+       cacheable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     FlakyLink link;
-    ServerProcess server(With(kFourPageShop, {"--page-host", link.Host()}));
+    ServerProcess server(With(With(kFourPageShop, {"--page-host", link.Host()}), c.site));
     link.Connect(server.Port());
     RealWindow window(server, link.Host());
     link.BreakAt(c.breakAt, c.fault);

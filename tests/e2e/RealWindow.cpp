@@ -46,10 +46,11 @@ void UrlRecorder::Open(const QUrl& url) {
   urls_.push_back(url.toString().toStdString());
 }
 
-RealWindow::RealWindow(const tests::support::ServerProcess& server, const std::string& host)
+RealWindow::RealWindow(const tests::support::ServerProcess& server, const std::string& host,
+                       const QString& cache)
     : server(server),
       host(host.empty() ? server.Host() : host),
-      qt(cacheDirectory.path()),
+      qt(cache.isEmpty() ? cacheDirectory.path() : cache),
       services(qt.Services()),
       form(services, {this->host, this->host, this->host}) {
   QObject::connect(&boxCloser_, &QTimer::timeout, [this] {

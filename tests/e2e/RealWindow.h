@@ -38,7 +38,10 @@ class UrlRecorder : public QObject {
 class RealWindow {
  public:
   // host: where the program finds the seller centre; the server's own address when empty.
-  explicit RealWindow(const tests::support::ServerProcess& server, const std::string& host = "");
+  // cache: the browsers' disk cache, one of the window's own when empty; another start of the
+  // program by the same user finds the cache that the last one left.
+  explicit RealWindow(const tests::support::ServerProcess& server, const std::string& host = "",
+                      const QString& cache = {});
 
   // Runs the event loop until done holds or the time is up; gives done().
   static bool RunUntil(const std::function<bool()>& done, int milliseconds = 30000);
