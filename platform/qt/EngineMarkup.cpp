@@ -10,6 +10,7 @@
 #include "markup/Escape.h"
 #include "markup/LegacyAttributes.h"
 #include "platform/qt/LegacyElements.h"
+#include "platform/qt/TextConversion.h"
 
 namespace platform::qt {
 namespace {
@@ -81,7 +82,7 @@ void AppendUpper(std::u16string& out, Text name) {
   for (const char16_t unit : name) {
     if (unit >= 0x80) {
       out.resize(start);
-      out += ViewOf(QString::fromUtf16(name.data(), static_cast<int>(name.size())).toUpper());
+      out += ViewOf(FromUtf16(name).toUpper());
       return;
     }
     out += unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - u'a' + u'A') : unit;
@@ -286,8 +287,7 @@ class Rewriter {
     if (quote != u'"' || MayBeScriptAddress(written) || written.find(u'&') != Text::npos) {
       value_.clear();
       if (quote != u'"' || MayBeScriptAddress(written) || !AppendUnescaped(value_, written)) {
-        const std::optional<QString> exact =
-            exactValue_(element, QString::fromUtf16(name.data(), static_cast<int>(name.size())));
+        const std::optional<QString> exact = exactValue_(element, FromUtf16(name));
         if (!exact) return false;
         value_ = ViewOf(*exact);
       }

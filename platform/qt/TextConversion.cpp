@@ -12,8 +12,8 @@ std::string ToGbk(const QString& text) {
   return text::Utf16ToGbk(ToUtf16(text));
 }
 
-QString FromUtf16(const std::u16string& text) {
-  return QString::fromStdU16String(text);
+QString FromUtf16(std::u16string_view text) {
+  return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<int>(text.size()));
 }
 
 std::u16string ToUtf16(const QString& text) {

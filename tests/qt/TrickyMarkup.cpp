@@ -42,11 +42,13 @@ constexpr std::string_view kValues[] = {
     "javascript:go(&quot;a&quot;,'b')",
     "/list.htm?page=2&amp;x=1",
     "&unknown; &#x41; &copy;",
+    "\uFEFFx",  // what a byte-order mark would be, at the start
+    "\uFFFEx",  // and the same swapped
 };
 
 constexpr std::string_view kTexts[] = {
-    "a & b",   "&amp;", "&lt;x&gt;", "&nbsp;", "中文", "x > y", "\n",
-    "&quot;'", "a<b",   "&copy;",    "  ",     "</p>", "]]>",
+    "a & b", "&amp;",  "&lt;x&gt;", "&nbsp;", "中文", "x > y",   "\n",      "&quot;'",
+    "a<b",   "&copy;", "  ",        "</p>",   "]]>",  "\uFEFFt", "\uFFFEt",
 };
 
 constexpr std::string_view kComments[] = {"<!-- c -->", "<!---->",  "<!-- a -- b -->",
@@ -63,6 +65,7 @@ constexpr std::string_view kScriptChanges[] = {
     "e.setAttribute('checked','true');",
     "e.style.color='red';",
     "e.appendChild(document.createTextNode('\\u00a0<&>'));",
+    "e.appendChild(document.createTextNode('\\ufeff'));e.setAttribute('title','\\ufffex');",
     "e.appendChild(document.createElement('image'));",
     "var i=document.createElement('isindex');i.appendChild(document.createElement('b'));"
     "e.appendChild(i);",
