@@ -103,7 +103,7 @@ void PageActions::WaitForAnswers() {
   });
   turn.start(kEngineTurn);
   QTimer::singleShot(kAnswerLimit, &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec();
   loop_ = nullptr;
   starting_.clear();
 }

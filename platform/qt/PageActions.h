@@ -20,8 +20,8 @@ class WatchedPage;
 // schedules most navigations that a page starts, and the program's next action or navigation
 // in the same call would replace them before their request leaves. So an action returns only
 // once each navigation it started has been sent and answered (or has failed), which keeps the
-// requests in the order the page started them. Meanwhile the event loop runs for the engine
-// alone: user input is left waiting and the program's events wait in the gate. The answer
+// requests in the order the page started them. Meanwhile the event loop runs: user input
+// reaches the widgets at once, and what it asks of the program waits in the gate. The answer
 // reaches the page only after the program's call, as the page shown stays the document until
 // then; a later navigation that replaces it drops it unseen, as its request has been answered.
 class PageActions : public QObject {

@@ -82,12 +82,7 @@ void QtWindow::changeEvent(QEvent* event) {
 }
 
 void QtWindow::closeEvent(QCloseEvent* event) {
-  if (gate_.Held()) {
-    // Asked again once the program may hear of it.
-    event->ignore();
-    gate_.Deliver([this] { close(); });
-    return;
-  }
+  // Not held in the gate, also while a page action waits: closing ends the program at once.
   NotifyClose();
   event->accept();
 }

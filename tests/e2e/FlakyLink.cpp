@@ -124,6 +124,7 @@ void FlakyLink::Pump(int client) {
       if (!(ends[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       const ssize_t got = recv(ends[i].fd, buffer.data(), buffer.size(), 0);
       const bool fromClient = i == 0;
+      if (got > 0 && fromClient) Record(std::string(buffer.data(), got));
       open = got > 0 && !(fromClient && MustFail(std::string(buffer.data(), got))) &&
              SendAll(ends[1 - i].fd, buffer.data(), got);
     }
@@ -133,6 +134,18 @@ void FlakyLink::Pump(int client) {
   for (const int end : {client, server}) {
     if (open_.erase(end)) close(end);
   }
+}
+
+std::vector<std::string> FlakyLink::Requests() const {
+  const std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+void FlakyLink::Record(const std::string& bytes) {
+  // A request's head comes first on its connection; a body that follows holds no method.
+  if (!bytes.starts_with("GET ") && !bytes.starts_with("POST ")) return;
+  const std::lock_guard lock(mutex_);
+  requests_.push_back(bytes.substr(0, bytes.find("\r\n")));
 }
 
 bool FlakyLink::MustFail(const std::string& bytes) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 // A TCP link on 127.0.0.1 in front of a server, which can be made to fail as a server that
 // goes away fails: its port closed (connections refused), or taking each request and closing
@@ -29,6 +30,8 @@ class FlakyLink {
   void Mend();
   // Requests that failed so far.
   int Failed() const { return failed_; }
+  // The request line of every request that reached the link, in the order they came.
+  std::vector<std::string> Requests() const;
 
  private:
   void Listen();
@@ -36,6 +39,7 @@ class FlakyLink {
   void Pump(int client);
   // Whether a request holding these bytes must fail; breaks the link when they hold the text.
   bool MustFail(const std::string& bytes);
+  void Record(const std::string& bytes);
   void Break();
   void CloseAll();
 
@@ -51,4 +55,5 @@ class FlakyLink {
   Fault fault_ = Fault::Refused;
   bool broken_ = false;
   std::set<int> open_;  // sockets of live connections, both ends
+  std::vector<std::string> requests_;
 };

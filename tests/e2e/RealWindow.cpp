@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QWebView>
+#include <utility>
 
 #include "platform/PlatformError.h"
 #include "text/Gbk.h"
@@ -48,8 +49,10 @@ void UrlRecorder::Open(const QUrl& url) {
 
 RealWindow::RealWindow(const tests::support::ServerProcess& server, const std::string& host,
                        const QString& cache)
-    : server(server),
-      host(host.empty() ? server.Host() : host),
+    : RealWindow(host.empty() ? server.Host() : host, cache) {}
+
+RealWindow::RealWindow(std::string host, const QString& cache)
+    : host(std::move(host)),
       qt(cache.isEmpty() ? cacheDirectory.path() : cache),
       services(qt.Services()),
       form(services, {this->host, this->host, this->host}) {

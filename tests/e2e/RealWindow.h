@@ -42,6 +42,7 @@ class RealWindow {
   // program by the same user finds the cache that the last one left.
   explicit RealWindow(const tests::support::ServerProcess& server, const std::string& host = "",
                       const QString& cache = {});
+  explicit RealWindow(std::string host, const QString& cache = {});
 
   // Runs the event loop until done holds or the time is up; gives done().
   static bool RunUntil(const std::function<bool()>& done, int milliseconds = 30000);
@@ -69,7 +70,6 @@ class RealWindow {
   const std::vector<std::string>& Boxes() const { return boxes_; }
   const std::vector<std::string>& OpenedUrls() const { return urls_.Urls(); }
 
-  const tests::support::ServerProcess& server;
   const std::string host;
   tests::support::ScopedCurrentDirectory directory;
   QTemporaryDir cacheDirectory;
