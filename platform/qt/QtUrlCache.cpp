@@ -6,8 +6,9 @@ namespace platform::qt {
 
 std::vector<CacheEntry> QtUrlCache::ContentEntries() {
   std::vector<CacheEntry> entries;
-  for (const QUrl& address : cache_.Addresses()) {
-    entries.push_back({address.toEncoded().toStdString(), kNormalCacheEntry});
+  entries.reserve(cache_.Addresses().size());
+  for (const std::string& address : cache_.Addresses()) {
+    entries.push_back({address, kNormalCacheEntry});
   }
   return entries;
 }

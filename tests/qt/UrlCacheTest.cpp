@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 
 #include "platform/qt/DiskUrlCache.h"
 #include "platform/qt/QtUrlCache.h"
@@ -49,11 +51,37 @@ TEST_F(UrlCacheTest, WhatTheBrowserLoadsIsListedByItsAddress) {
                                                    site.Address("/other.htm")}));
 }
 
-TEST_F(UrlCacheTest, EntriesAreKeptOnDisk) {
+TEST_F(UrlCacheTest, EntriesAreKeptOnDiskAndListedByTheNextRun) {
   rig.Load(site.Address("/other.htm"));
   platform::qt::DiskUrlCache reopened(rig.cacheDirectory.path());
-  EXPECT_EQ(reopened.Addresses(),
-            QList<QUrl>{QUrl(QString::fromStdString(site.Address("/other.htm")))});
+  EXPECT_EQ(reopened.Addresses(), std::unordered_set<std::string>{site.Address("/other.htm")});
+}
+
+// The listing is kept in memory; after loads, deletions and the cache's own expiry of its
+// oldest files it is still what the disk holds, as a cache opened anew reads it.
+TEST_F(UrlCacheTest, TheListingIsWhatTheDiskHolds) {
+  const auto onDisk = [&] {
+    return platform::qt::DiskUrlCache(rig.cacheDirectory.path()).Addresses();
+  };
+  const std::string page(20 * 1024, 'x');
+  for (int i = 0; i < 12; ++i) {
+    site.Page("/page" + std::to_string(i) + ".htm", "<html><body>" + page + "</body></html>",
+              "text/html", {{"Cache-Control", "max-age=3600"}});
+  }
+  const std::string onSale = site.Address("/auction/goods/goods_on_sale.htm");
+  rig.Load(onSale + "?page=1");
+  rig.Load(site.Address("/page0.htm"));
+  rig.Load(site.Address("/other.htm"));
+  EXPECT_EQ(rig.network.Cache().Addresses(), onDisk());
+
+  EXPECT_TRUE(cache.DeleteEntry(onSale + "?page=1"));
+  EXPECT_EQ(rig.network.Cache().Addresses(), onDisk());
+
+  // Over its maximum, storing a page deletes the oldest files.
+  rig.network.Cache().setMaximumCacheSize(100 * 1024);
+  for (int i = 1; i < 12; ++i) rig.Load(site.Address("/page" + std::to_string(i) + ".htm"));
+  EXPECT_LT(onDisk().size(), 12u) << "nothing expired";
+  EXPECT_EQ(rig.network.Cache().Addresses(), onDisk());
 }
 
 TEST_F(UrlCacheTest, ADeletedEntryIsGoneAndItsPageComesFromTheServerAgain) {
