@@ -6,22 +6,14 @@
 namespace platform::qt {
 namespace {
 
-// Gives true once after the document's elements were added, removed or had their id or name
-// changed, and on a document that has no watch yet, which it then gets.
-const QString kChangedSinceLastAsked = QStringLiteral(R"((function() {
-  var key = '__showcaseElementIndexWatch';
-  if (window[key]) return window[key]();
-  var changed = false;
-  var observer = new MutationObserver(function() { changed = true; });
-  observer.observe(document, {childList: true, subtree: true, attributes: true,
-                              attributeFilter: ['id', 'name']});
-  Object.defineProperty(window, key, {value: function() {
-    var answer = changed || observer.takeRecords().length > 0;
-    changed = false;
-    return answer;
-  }});
-  return true;
-})())");
+const QString kWatchName = QStringLiteral("__showcaseDocumentWatch");
+
+// Tells the watch of every later change to the document's elements, ids and names.
+const QString kObserveChanges = QStringLiteral(R"((function(watch) {
+  new MutationObserver(function() { watch.changed(); })
+      .observe(document, {childList: true, subtree: true, attributes: true,
+                          attributeFilter: ['id', 'name']});
+})(window.__showcaseDocumentWatch))");
 
 template <class Element>
 std::optional<Element> At(const QVector<Element>& elements, int index) {
@@ -40,8 +32,12 @@ ElementIndex::ElementIndex(QWebFrame& frame) : QObject(&frame), frame_(frame) {}
 
 void ElementIndex::Refresh() {
   const QWebElement root = frame_.documentElement();
-  const bool changed = frame_.evaluateJavaScript(kChangedSinceLastAsked).toBool();
-  if (!changed && root == root_) return;
+  if (root == root_ && watch_ && !watch_->TakeChanged()) return;
+  if (root != root_ || !watch_) {
+    if (!watch_) watch_ = new DocumentWatch(this);
+    frame_.addToJavaScriptWindowObject(kWatchName, watch_);
+    frame_.evaluateJavaScript(kObserveChanges);
+  }
   root_ = root;
   byTag_.clear();
   byId_.clear();

@@ -2,19 +2,37 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWebElement>
 #include <optional>
+#include <utility>
 
 class QWebFrame;
 
 namespace platform::qt {
 
+// Told by a mutation observer in the page whenever its elements are added, removed or have
+// their id or name changed; the page sees it as a window object with one slot.
+class DocumentWatch : public QObject {
+  Q_OBJECT
+ public:
+  using QObject::QObject;
+  // Gives whether the document changed since the last call.
+  bool TakeChanged() { return std::exchange(changed_, false); }
+
+ public slots:
+  void changed() { changed_ = true; }
+
+ private:
+  bool changed_ = false;
+};
+
 // The elements of a frame's document by tag, by id and by name or id, so that a look-up costs
 // what one look-up should and not a walk over the document. It lives on the frame and is
 // built anew when the frame shows another document or a script of the page has added, removed
-// or renamed elements since (a mutation observer in the page tells).
+// or renamed elements since; a look-up on an unchanged document runs no script.
 class ElementIndex : public QObject {
   Q_OBJECT
  public:
@@ -36,6 +54,8 @@ class ElementIndex : public QObject {
 
   QWebFrame& frame_;
   QWebElement root_;
+  // The page may end it; a document without it is watched anew.
+  QPointer<DocumentWatch> watch_;
   QHash<QString, QVector<QWebElement>> byTag_;
   bool idsAndNamesRead_ = false;
   QHash<QString, QWebElement> byId_;
