@@ -1,6 +1,7 @@
 #include "platform/qt/QtServices.h"
 
 #include "platform/qt/DiskUrlCache.h"
+#include "platform/qt/HeapReuse.h"
 
 namespace platform::qt {
 
@@ -8,7 +9,9 @@ QtServices::QtServices(const QString& cacheDirectory)
     : network(new DiskUrlCache(cacheDirectory)),
       urlCache(network.Cache()),
       desktop(network),
-      shell(desktop, application) {}
+      shell(desktop, application) {
+  KeepFreedBlocksForReuse();
+}
 
 platform::Services QtServices::Services() {
   return {application, desktop, dialogs, urlCache, shell, clock};
