@@ -103,11 +103,12 @@ void PageLoad(benchmark::State& state) {
 }
 
 // The handler's own call, on the page loaded afresh before each (as in the simulated
-// completion benchmarks: the walk's page after its first jump, and the cancel pass). The
-// load before each is timed too, for the completion's share of a page's load in the same
-// iterations.
+// completion benchmarks: the walk's page after its first jump, and the cancel pass), with the
+// disk cache holding argument 1's number of other entries besides the pages. The load before
+// each is timed too, for the completion's share of a page's load in the same iterations.
 void Completion(benchmark::State& state) {
   RealWindowRig& window = WithPage(state);
+  window.HoldOtherCacheEntries(static_cast<int>(state.range(1)));
   const bool onSale = state.range(0) == 0;
   double loadMs = 0;
   double completionMs = 0;
@@ -127,13 +128,31 @@ void Completion(benchmark::State& state) {
   state.counters["failures"] = window.Failures();
 }
 
+// One purge of a list's cached copies, with the disk cache holding argument 0's number of other
+// entries and no copy of the list, as most purges find it.
+void Purge(benchmark::State& state) {
+  rig->HoldOtherCacheEntries(static_cast<int>(state.range(0)));
+  const std::string list = rig->ListAddress();
+  rig->form.PurgeCacheEntries(list);
+  for (auto _ : state) rig->form.PurgeCacheEntries(list);
+}
+
 BENCHMARK(EngineOuterXml)->Apply(Pages);
 BENCHMARK(EngineScriptOuterHtml)->Apply(Pages);
 BENCHMARK(AdapterRead)->Apply(Pages);
 BENCHMARK(CoreRead)->Apply(Pages)->UseManualTime();
 BENCHMARK(NodeReaderRead)->Apply(Pages);
 BENCHMARK(PageLoad)->Apply(Pages)->UseManualTime();
-BENCHMARK(Completion)->Apply(Pages);
+BENCHMARK(Purge)
+    ->ArgName("other_cache_entries")
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(Completion)
+    ->ArgNames({"recommended", "other_cache_entries"})
+    ->ArgsProduct({{0, 1}, {0, 1000, 5000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QNetworkCacheMetaData>
 #include <QTest>
 #include <QWebSettings>
 #include <stdexcept>
 
+#include "platform/qt/DiskUrlCache.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/Pages.h"
 #include "tests/reference/Pages.h"
@@ -78,9 +80,12 @@ void RealWindowRig::Serve(std::string markup) {
   }
 }
 
+std::string RealWindowRig::ListAddress() const {
+  return showcase::OnSaleListAddress(HostsOf<showcase::Hosts>(site));
+}
+
 double RealWindowRig::LoadList() {
-  const QUrl address(
-      QString::fromStdString(showcase::OnSaleListAddress(HostsOf<showcase::Hosts>(site))));
+  const QUrl address(QString::fromStdString(ListAddress()));
   // The browser's report of the new page: a page that a navigation replaces ends too, and
   // with the same address when the list is loaded again.
   const int before = topLevelDocuments_;
@@ -92,9 +97,8 @@ double RealWindowRig::LoadList() {
 }
 
 void RealWindowRig::CompleteDocument() {
-  form.WebBrowser1DocumentComplete(
-      form.WebBrowser1->Application(),
-      text::GbkToUtf16(showcase::OnSaleListAddress(HostsOf<showcase::Hosts>(site))));
+  form.WebBrowser1DocumentComplete(form.WebBrowser1->Application(),
+                                   text::GbkToUtf16(ListAddress()));
 }
 
 QWebFrame& RealWindowRig::Frame() const {
@@ -103,4 +107,25 @@ QWebFrame& RealWindowRig::Frame() const {
 
 QWebView& RealWindowRig::View() const {
   return *qobject_cast<QWebView*>(qt.desktop.Widget("WebBrowser1"));
+}
+
+void RealWindowRig::HoldOtherCacheEntries(int count) {
+  platform::qt::DiskUrlCache& cache = qt.network.Cache();
+  const auto picture = [this](int number) {
+    return QUrl(
+        QString::fromStdString(site.Address("/pictures/" + std::to_string(number) + ".jpg")));
+  };
+  for (; otherCacheEntries_ > count; --otherCacheEntries_) {
+    cache.remove(picture(otherCacheEntries_ - 1));
+  }
+  for (; otherCacheEntries_ < count; ++otherCacheEntries_) {
+    QNetworkCacheMetaData metaData;
+    metaData.setUrl(picture(otherCacheEntries_));
+    metaData.setRawHeaders({{"Content-Type", "image/jpeg"}});
+    metaData.setExpirationDate(QDateTime::currentDateTime().addDays(1));
+    QIODevice* device = cache.prepare(metaData);
+    if (!device) throw std::runtime_error("the cache takes no entry");
+    device->write(QByteArray(2048, 'p'));
+    cache.insert(device);
+  }
 }

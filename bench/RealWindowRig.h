@@ -23,12 +23,17 @@ class RealWindowRig {
   // Serves markup (GBK, rendered for reference::kHosts) as the items-on-sale and the
   // recommended-items list.
   void Serve(std::string markup);
+  // The items-on-sale list's address.
+  std::string ListAddress() const;
   // The working browser loads the items-on-sale list and waits until it is complete; gives the
   // milliseconds from the navigation to the end of the load.
   double LoadList();
   // Calls the working browser's document-complete handler as the browser would, on the list;
   // a failure that ends it is counted.
   void CompleteDocument();
+  // Makes the disk cache hold count entries besides the pages: pictures, as a seller's cache
+  // fills with them while the program runs for days.
+  void HoldOtherCacheEntries(int count);
 
   QWebFrame& Frame() const;
   int Boxes() const { return boxes_; }
@@ -48,4 +53,5 @@ class RealWindowRig {
   int boxes_ = 0;
   int failures_ = 0;
   int topLevelDocuments_ = 0;
+  int otherCacheEntries_ = 0;
 };
