@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <QApplication>
 #include <QWebElement>
@@ -21,6 +22,13 @@ using Clock = std::chrono::steady_clock;
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Pages the kernel has faulted in for this process so far, without reading a disk.
+long MinorFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
 }
 
 std::unique_ptr<RealWindowRig> rig;  // made in main, after the application
@@ -61,9 +69,10 @@ void AdapterRead(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(document->RootOuterHtml());
 }
 
-// What the core reads: the same, as GBK. Each iteration also times the engine's script
-// outerHTML right before, so that the ratio of the two holds when the machine's load changes
-// during the run; the benchmark's time is the core's read.
+// What the core reads: the same, as GBK, with the pages faulted in during the read. Each
+// iteration also times the engine's script outerHTML right before, so that the ratio of the
+// two holds when the machine's load changes during the run; the benchmark's time is the
+// core's read.
 void CoreRead(benchmark::State& state) {
   RealWindowRig& window = WithPage(state);
   platform::Browser& browser = *window.form.WebBrowser1;
@@ -71,20 +80,25 @@ void CoreRead(benchmark::State& state) {
   std::size_t bytes = 0;
   double engineMs = 0;
   double coreMs = 0;
+  long faults = 0;
   for (auto _ : state) {
     auto start = Clock::now();
     benchmark::DoNotOptimize(
         frame.evaluateJavaScript("document.documentElement.outerHTML").toString());
     engineMs += MillisecondsSince(start);
+    const long faultsBefore = MinorFaults();
     start = Clock::now();
     bytes = showcase::RootOuterHtml(browser).size();
     const double readMs = MillisecondsSince(start);
+    faults += MinorFaults() - faultsBefore;
     coreMs += readMs;
     state.SetIterationTime(readMs / 1e3);
   }
   state.counters["page_kb"] = static_cast<double>(bytes) / 1024;
   state.counters["engine_ms"] = benchmark::Counter(engineMs, benchmark::Counter::kAvgIterations);
   state.counters["times_engine"] = coreMs / engineMs;
+  state.counters["page_faults"] =
+      benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 // The same text from the node-by-node serialiser that the adapter used before.
