@@ -37,7 +37,7 @@ class Site {
   // A click on page.elements[index]; gives the address the page then navigates to, if any.
   virtual std::optional<std::string> Click(Page& page, std::size_t index) = 0;
   // A script run in the page (GBK code); gives the address the page then navigates to, if
-  // any. Raises platform::PlatformError for a script the page cannot run.
+  // any. Raises SiteError for a script the page cannot run.
   virtual std::optional<std::string> RunScript(Page& page, const std::string& code) = 0;
 };
 

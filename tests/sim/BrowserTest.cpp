@@ -252,6 +252,26 @@ TEST_F(SimBrowser, ExecScriptRunsJavaScriptOnlyAndFollowsThePagesNavigation) {
   EXPECT_EQ(browser.PendingAddress(), kB);
 }
 
+TEST_F(SimBrowser, AScriptTheSiteRefusesReachesTheCoreAsAPlatformErrorWithTheSitesText) {
+  Load(kA);
+  const struct {
+    const char* way;
+    std::function<void()> run;
+  } ways[] = {
+      {"address", [this] { Go("javascript:unknown()"); }},
+      {"execScript", [this] { Document().ExecScript(u"unknown()", u"JavaScript"); }},
+  };
+  for (const auto& way : ways) {
+    try {
+      way.run();
+      ADD_FAILURE() << way.way << ": no failure";
+    } catch (const PlatformError& error) {
+      EXPECT_STREQ(error.what(), "Script error: unknown()") << way.way;
+    }
+  }
+  EXPECT_EQ(browser.PendingAddress(), std::nullopt) << "a refused script goes nowhere";
+}
+
 TEST_F(SimBrowser, SaveSourceGivesTheSavedBytesOrElseTheMarkup) {
   sellercentre::Page withSource = PageOf("<HTML></HTML>");
   withSource.source = std::string("saved\0rest", 10);
