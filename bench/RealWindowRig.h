@@ -20,7 +20,7 @@ class RealWindowRig {
  public:
   RealWindowRig();
 
-  // Serves markup (GBK, rendered for reference::kHosts) as the items-on-sale and the
+  // Serves markup (GBK, rendered for tests::reference::kHosts) as the items-on-sale and the
   // recommended-items list.
   void Serve(std::string markup);
   // The working browser loads the items-on-sale list and waits until it is complete; gives the
