@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const sellercentre::Page page = tests::reference::RecommendedPage(20);
   const std::string markup(reinterpret_cast<const char*>(data), size);
-  const auto program = fuzz::FreshProgram();
+  const auto program = tests::fuzz::FreshProgram();
   program->Show(program->WorkingBrowser(), page);
   showcase::RunState& run = program->form.run;
   run.RecommendedHtml = markup;
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const tests::reference::RowMarkers& markers = tests::reference::RecommendedRowMarkers();
   const auto plain =
       tests::reference::ReadAll<tests::reference::PlainRows>(markup, markers.start, markers.end);
-  fuzz::Require(run.RecommendedHtml == plain.rest, "the text left is the plain reading's");
-  fuzz::Require(run.CancelIndex == static_cast<std::int64_t>(plain.rows.size()),
-                "every row of the plain reading is worked");
+  tests::fuzz::Require(run.RecommendedHtml == plain.rest, "the text left is the plain reading's");
+  tests::fuzz::Require(run.CancelIndex == static_cast<std::int64_t>(plain.rows.size()),
+                       "every row of the plain reading is worked");
   return 0;
 }

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string text(input);
-  fuzz::Require(
+  tests::fuzz::Require(
       tests::reference::ReadAll<showcase::MarkedRows>(text, start, end, showEvery) ==
           tests::reference::ReadAll<tests::reference::PlainRows>(text, start, end, showEvery),
       "the linear reading is the plain one");
