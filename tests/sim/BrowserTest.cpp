@@ -50,7 +50,7 @@ class SimBrowser : public testing::Test {
  protected:
   SimBrowser()
       : browser(loop, site, cache,
-                platform::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser)) {
+                tests::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser)) {
     sellercentre::Page a = PageOf(kMarkupA, 2);
     a.elements = {ElementOf("INPUT", "pageNO", "pageNO"),
                   ElementOf("BUTTON", "", "Submit22"),
