@@ -18,7 +18,7 @@ constexpr const char* kGbkPage = "text/html; charset=gbk";
 
 // The program's or the site model's hosts: every one the local site's.
 template <class Hosts>
-Hosts HostsOf(const LocalSite& site) {
+Hosts HostsOf(const tests::qt::LocalSite& site) {
   const std::string host = site.Address("").substr(std::string_view("http://").size());
   return {host, host, host};
 }

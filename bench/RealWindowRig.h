@@ -34,7 +34,7 @@ class RealWindowRig {
   int Boxes() const { return boxes_; }
   int Failures() const { return failures_; }
 
-  LocalSite site;
+  tests::qt::LocalSite site;
   tests::support::ScopedCurrentDirectory directory;  // for log.txt
   QTemporaryDir cacheDirectory;
   platform::qt::QtServices qt;

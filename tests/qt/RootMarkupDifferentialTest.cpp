@@ -15,6 +15,7 @@
 
 // The root's mark-up as the program reads it, beside the node-by-node serialiser that it
 // replaced, which stays the reference: the same text, byte for byte.
+namespace tests::qt {
 namespace {
 
 using platform::qt::InnerMarkup;
@@ -50,7 +51,7 @@ class RootMarkupDifferentialTest : public testing::Test {
 };
 
 TEST_F(RootMarkupDifferentialTest, TheSellerCentresPagesReadAsTheReferenceFromTheEngine) {
-  const sellercentre::Hosts& hosts = tests::reference::kSiteHosts;
+  const sellercentre::Hosts& hosts = reference::kSiteHosts;
   const struct {
     const char* name;
     sellercentre::Page page;
@@ -59,11 +60,10 @@ TEST_F(RootMarkupDifferentialTest, TheSellerCentresPagesReadAsTheReferenceFromTh
       {"seller home", sellercentre::RenderSellerHomePage(hosts)},
       {"maker home", sellercentre::RenderMakerHomePage(hosts)},
       {"notice", sellercentre::RenderNoticePage({})},
-      {"items on sale", tests::reference::OnSalePage(50)},
-      {"recommended items", tests::reference::RecommendedPage(50)},
+      {"items on sale", reference::OnSalePage(50)},
+      {"recommended items", reference::RecommendedPage(50)},
       {"items on sale, real size",
-       tests::reference::RealSize(tests::reference::OnSalePage(50),
-                                  tests::reference::OnSaleRowMarkers().start)},
+       reference::RealSize(reference::OnSalePage(50), reference::OnSaleRowMarkers().start)},
   };
   for (const auto& [name, page] : pages) {
     Load(page.markup, "text/html; charset=gbk");
@@ -74,7 +74,7 @@ TEST_F(RootMarkupDifferentialTest, TheSellerCentresPagesReadAsTheReferenceFromTh
 // Ticks through the attribute and through the property, a typed page number, a style set by a
 // script: what the document holds then is read alike.
 TEST_F(RootMarkupDifferentialTest, AnItemsOnSalePageReadsAsTheReferenceAfterTicksAndValues) {
-  Load(tests::reference::OnSalePage(20).markup, "text/html; charset=gbk");
+  Load(reference::OnSalePage(20).markup, "text/html; charset=gbk");
   const auto document = rig.browser.CurrentDocument();
   document->ElementByTagName(u"INPUT", 7)->SetAttribute(u"checked", u"true", 0);
   document->AllItem(u"selectedIds:3", 0)->SetChecked(true);
@@ -106,3 +106,4 @@ TEST_F(RootMarkupDifferentialTest, GeneratedTrickyDocumentsReadAsTheReference) {
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -7,6 +7,7 @@
 #include "tests/qt/BrowserRig.h"
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
 namespace {
 
 using platform::CacheEntry;
@@ -80,3 +81,4 @@ TEST_F(UrlCacheTest, DeletingAnAddressLeavesTheOthers) {
 }
 
 }  // namespace
+}  // namespace tests::qt
