@@ -118,8 +118,6 @@ class TForm1 {
   // A report in the modal message box, titled by the application's title.
   void ShowMessage(const std::string& text);
 
-  const Hosts& hosts() const { return hosts_; }
-
  private:
   void BuildControls();
   void WireEvents();
