@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// A page of a simulated site: its mark-up as text and the elements that scripts and the
-// document object model reach, in document order.
+// A page of the site model, which the simulation shows and the loopback server serves: its
+// mark-up as text and the elements that scripts and the document object model reach, in
+// document order.
 namespace sellercentre {
 
 struct PageElement {
@@ -28,7 +29,8 @@ struct Page {
   int frameCount = 0;  // frames whose documents complete before the top-level one
 };
 
-// The far side of the simulated browser: renders addresses and applies page actions.
+// The far side of the simulated browser: renders addresses and applies page actions. The
+// loopback server serves the pages over HTTP instead.
 class Site {
  public:
   virtual ~Site() = default;
