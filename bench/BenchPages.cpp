@@ -9,14 +9,17 @@ void RowCounts(benchmark::internal::Benchmark* benchmark) {
 }
 
 sellercentre::Page OnSaleBenchPage(int rows) {
-  sellercentre::Page page = reference::OnSalePage(rows);
-  return rows == kRealRows ? reference::RealSize(page, reference::OnSaleRowMarkers().start) : page;
+  sellercentre::Page page = tests::reference::OnSalePage(rows);
+  return rows == kRealRows
+             ? tests::reference::RealSize(page, tests::reference::OnSaleRowMarkers().start)
+             : page;
 }
 
 sellercentre::Page RecommendedBenchPage(int rows) {
-  sellercentre::Page page = reference::RecommendedPage(rows);
-  return rows == kRealRows ? reference::RealSize(page, reference::RecommendedRowMarkers().start)
-                           : page;
+  sellercentre::Page page = tests::reference::RecommendedPage(rows);
+  return rows == kRealRows
+             ? tests::reference::RealSize(page, tests::reference::RecommendedRowMarkers().start)
+             : page;
 }
 
 void ArmOnSaleCompletion(showcase::RunState& run) {

@@ -49,7 +49,7 @@ class LoadedPage {
   }
 
   tests::support::ScopedCurrentDirectory directory;  // for log.txt
-  reference::PageProgram program;
+  tests::reference::PageProgram program;
 };
 
 // A page of the walk after its first jump: counts, the recommend pass ticking the last three

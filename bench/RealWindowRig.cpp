@@ -20,7 +20,7 @@ constexpr const char* kGbkPage = "text/html; charset=gbk";
 
 // The program's or the site model's hosts: every one the local site's.
 template <class Hosts>
-Hosts HostsOf(const LocalSite& site) {
+Hosts HostsOf(const tests::qt::LocalSite& site) {
   const std::string host = site.Address("").substr(std::string_view("http://").size());
   return {host, host, host};
 }
@@ -66,7 +66,8 @@ void RealWindowRig::Serve(std::string markup) {
   const auto hosts = HostsOf<showcase::Hosts>(site);
   // The page's forms and links lead here, not to the hosts it was rendered for.
   for (const std::string& host :
-       {reference::kSiteHosts.maker, reference::kSiteHosts.login, reference::kSiteHosts.selling}) {
+       {tests::reference::kSiteHosts.maker, tests::reference::kSiteHosts.login,
+        tests::reference::kSiteHosts.selling}) {
     const std::string from = "http://" + host + "/";
     for (std::size_t at = markup.find(from); at != std::string::npos; at = markup.find(from, at)) {
       markup.replace(at, from.size(), site.Address("/"));

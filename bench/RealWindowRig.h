@@ -20,7 +20,7 @@ class RealWindowRig {
  public:
   RealWindowRig();
 
-  // Serves markup (GBK, rendered for reference::kHosts) as the items-on-sale and the
+  // Serves markup (GBK, rendered for tests::reference::kHosts) as the items-on-sale and the
   // recommended-items list.
   void Serve(std::string markup);
   // The items-on-sale list's address.
@@ -39,7 +39,7 @@ class RealWindowRig {
   int Boxes() const { return boxes_; }
   int Failures() const { return failures_; }
 
-  LocalSite site;
+  tests::qt::LocalSite site;
   tests::support::ScopedCurrentDirectory directory;  // for log.txt
   QTemporaryDir cacheDirectory;
   platform::qt::QtServices qt;

@@ -11,27 +11,27 @@ namespace {
 
 template <class Rows>
 void ReadRows(benchmark::State& state, sellercentre::Page (*makePage)(int),
-              const reference::RowMarkers& markers) {
+              const tests::reference::RowMarkers& markers) {
   const std::string text = makePage(static_cast<int>(state.range(0))).markup;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(reference::ReadAll<Rows>(text, markers.start, markers.end));
+    benchmark::DoNotOptimize(tests::reference::ReadAll<Rows>(text, markers.start, markers.end));
   }
   state.counters["page_kb"] = static_cast<double>(text.size()) / 1024;
 }
 
 template <class Rows>
 void ReadOnSaleRows(benchmark::State& state) {
-  ReadRows<Rows>(state, bench::OnSaleBenchPage, reference::OnSaleRowMarkers());
+  ReadRows<Rows>(state, bench::OnSaleBenchPage, tests::reference::OnSaleRowMarkers());
 }
 
 template <class Rows>
 void ReadRecommendedRows(benchmark::State& state) {
-  ReadRows<Rows>(state, bench::RecommendedBenchPage, reference::RecommendedRowMarkers());
+  ReadRows<Rows>(state, bench::RecommendedBenchPage, tests::reference::RecommendedRowMarkers());
 }
 
-BENCHMARK(ReadOnSaleRows<reference::PlainRows>)->Apply(bench::RowCounts);
+BENCHMARK(ReadOnSaleRows<tests::reference::PlainRows>)->Apply(bench::RowCounts);
 BENCHMARK(ReadOnSaleRows<showcase::MarkedRows>)->Apply(bench::RowCounts);
-BENCHMARK(ReadRecommendedRows<reference::PlainRows>)->Apply(bench::RowCounts);
+BENCHMARK(ReadRecommendedRows<tests::reference::PlainRows>)->Apply(bench::RowCounts);
 BENCHMARK(ReadRecommendedRows<showcase::MarkedRows>)->Apply(bench::RowCounts);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// Addresses of the simulated seller centre and of the maker's site, as "http://host/path".
+// Addresses of the seller centre and of the maker's site, as "http://host/path".
 namespace sellercentre {
 
 // The site's hosts (host[:port]): the maker's site, the login target and the two item lists.

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// A page of a simulated site: its mark-up as text and the elements that scripts and the
-// document object model reach, in document order.
+// A page of the site model, which the simulation shows and the loopback server serves: its
+// mark-up as text and the elements that scripts and the document object model reach, in
+// document order.
 namespace sellercentre {
 
 struct PageElement {
@@ -28,7 +29,8 @@ struct Page {
   int frameCount = 0;  // frames whose documents complete before the top-level one
 };
 
-// The far side of the simulated browser: renders addresses and applies page actions.
+// The far side of the simulated browser: renders addresses and applies page actions. The
+// loopback server serves the pages over HTTP instead.
 class Site {
  public:
   virtual ~Site() = default;
@@ -37,7 +39,7 @@ class Site {
   // A click on page.elements[index]; gives the address the page then navigates to, if any.
   virtual std::optional<std::string> Click(Page& page, std::size_t index) = 0;
   // A script run in the page (GBK code); gives the address the page then navigates to, if
-  // any. Raises platform::PlatformError for a script the page cannot run.
+  // any. Raises SiteError for a script the page cannot run.
   virtual std::optional<std::string> RunScript(Page& page, const std::string& code) = 0;
 };
 

@@ -8,7 +8,8 @@
 #include "sellercentre/Page.h"
 #include "sellercentre/Shop.h"
 
-// The pages of the simulated seller centre and of the maker's site, rendered from the shop.
+// The pages of the seller centre and of the maker's site, rendered from the shop; the
+// simulation and the loopback server show the same pages.
 // The address of the returned page is left for the caller to set.
 namespace sellercentre {
 

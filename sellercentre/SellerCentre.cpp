@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/PlatformError.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/MarkupWriter.h"
 #include "sellercentre/Pages.h"
+#include "sellercentre/SiteError.h"
 #include "text/Text.h"
 
 namespace sellercentre {
@@ -132,7 +132,7 @@ std::optional<std::string> SellerCentre::RunScript(Page& page, const std::string
   if (const auto number = GotoPageNumber(code); number && DefinesFunction(page, "gotoPage")) {
     return OnSalePageAddress(hosts_, *number);
   }
-  throw platform::PlatformError(kScriptError);
+  throw SiteError(kScriptError);
 }
 
 // The third BUTTON of an items-on-sale page.

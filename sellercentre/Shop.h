@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// The seller's shop behind the simulated seller centre: what its pages show and what their
-// actions change.
+// The seller's shop behind the seller centre, simulated or served: what its pages show and
+// what their actions change.
 namespace sellercentre {
 
 struct ShopItem {

@@ -10,6 +10,26 @@
 
 namespace showcase {
 
+// Where TForm1's members are defined, and the run-state flags each sets (+) or clears (-):
+//   Unit1.cpp          the constructor, Create, BuildControls, WireEvents, ShowMessage
+//   StartUp.cpp        FormCreate (-LoginPending -RecommendedPagePending -OnSalePagePending
+//                      +PageJumpPending +FirstOnSalePage), ReadCancelThreshold, FormClose
+//   PageFlow.cpp       Button1Click (+LoginPending); Timer1Timer (+LoginPending
+//                      +RecommendedPagePending +PageJumpPending +FirstOnSalePage, then
+//                      Button1Click); WebBrowser1DocumentComplete and its blocks: LoginBlock
+//                      (-LoginPending +RecommendedPagePending), RecommendedItemsBlock
+//                      (-RecommendedPagePending +OnSalePagePending +PageJumpPending)
+//   CancelPass.cpp     CancelExpiredRecommendations (+RecommendedPagePending
+//                      +OnSalePagePending; -OnSalePagePending for each row at the limit)
+//   OnSaleWalk.cpp     OnSaleBlock (-FirstOnSalePage on the first page; -RecommendedPagePending
+//                      -PageJumpPending on a jump; -OnSalePagePending once no slot is left)
+//   RecommendPass.cpp  RecommendOnSaleItems (+OnSalePagePending when it ticked any row)
+//   Notice.cpp         WebBrowser5DownloadComplete, GetDocumentSource, GetNoticeStartUrl,
+//                      CheckEdition
+//   Tray.cpp           WMSysCommand, WMTrayNotify, Button3Click, FormDestroy, TrayIconIdentity
+//   RunLogLines.cpp    LogToPane, LogToPaneAndFile, LogLine
+//   CachePurge.cpp     PurgeCacheEntries
+
 // The main window: its controls, in declaration order, and its handlers. The run state that
 // the handlers share lives in run; the controls are owned by the platform's desktop.
 class TForm1 {
@@ -97,8 +117,6 @@ class TForm1 {
 
   // A report in the modal message box, titled by the application's title.
   void ShowMessage(const std::string& text);
-
-  const Hosts& hosts() const { return hosts_; }
 
  private:
   void BuildControls();

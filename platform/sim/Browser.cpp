@@ -3,6 +3,7 @@
 #include "platform/PlatformError.h"
 #include "platform/sim/Document.h"
 #include "platform/sim/Markup.h"
+#include "sellercentre/SiteError.h"
 #include "text/Gbk.h"
 
 namespace platform::sim {
@@ -95,7 +96,14 @@ void Browser::CompleteLoad(std::uint64_t load, const std::string& address) {
 
 void Browser::RunScript(Page& page, const std::string& code) {
   scripts_.push_back(code);
-  FollowPage(site_.RunScript(page, code));
+  std::optional<std::string> next;
+  try {
+    next = site_.RunScript(page, code);
+  } catch (const sellercentre::SiteError& error) {
+    // The core knows only the platform's failures; the site's text is what the box shows.
+    throw platform::PlatformError(error.what());
+  }
+  FollowPage(next);
 }
 
 void Browser::FollowPage(const std::optional<std::string>& address) {

@@ -65,7 +65,8 @@ class Browser : public platform::Browser, public Designed {
 
   void StartLoad(const std::string& address);
   void CompleteLoad(std::uint64_t load, const std::string& address);
-  // Runs the script in the page; the page goes on to the address the site gives.
+  // Runs the script in the page; the page goes on to the address the site gives. A script
+  // that the site refuses raises PlatformError with the site's text.
   void RunScript(Page& page, const std::string& code);
   void FollowPage(const std::optional<std::string>& address);
   // The index of page's elements: read once and kept while the same page, with the same

@@ -1,6 +1,6 @@
 #include "platform/sim/FixedSite.h"
 
-#include "platform/PlatformError.h"
+#include "sellercentre/SiteError.h"
 
 namespace platform::sim {
 namespace {
@@ -46,7 +46,7 @@ std::optional<std::string> FixedSite::Click(Page& page, std::size_t index) {
 std::optional<std::string> FixedSite::RunScript(Page& page, const std::string& code) {
   scripts_.push_back({page.address, code});
   auto result = Lookup(scriptResults_, code);
-  if (!result) throw platform::PlatformError("Script error: " + code);
+  if (!result) throw sellercentre::SiteError("Script error: " + code);
   return *std::move(result);
 }
 

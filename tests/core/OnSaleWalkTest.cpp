@@ -357,6 +357,24 @@ TEST(OnSaleWalk, AJumpWhoseScriptFailsTooEndsWithTheFailureAlone) {
   }
 }
 
+TEST(OnSaleWalk, AJumpScriptThePageDoesNotOfferShowsTheSitesOwnFailureText) {
+  ShopCycle cycle;
+  Stock(cycle.shop, 6, 2, 20);
+  cycle.shop.onSaleMarkers.pagingField = false;
+  cycle.site.edit = [](sellercentre::Page& page) {
+    if (IsOnSalePage(page)) ReplaceInMarkup(page, "function gotoPage(", "function goToPage(");
+  };
+
+  cycle.RunCycle();
+
+  ASSERT_EQ(cycle.dialogs.Boxes().size(), 1u);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].kind, BoxKind::Error);
+  EXPECT_EQ(cycle.dialogs.Boxes()[0].text,
+            "Could not complete the operation due to error 80020101.");
+  EXPECT_THAT(NumberedPageLoads(cycle), IsEmpty());
+  EXPECT_TRUE(cycle.form.run.PageJumpPending);
+}
+
 TEST(OnSaleWalk, AnUnwritableLogFileStopsTheWalkAtItsFirstCountLine) {
   ShopCycle cycle;
   Stock(cycle.shop, 6, 2, 20);

@@ -12,6 +12,7 @@
 #include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 
+namespace tests::e2e {
 namespace {
 
 using tests::support::ServerProcess;
@@ -56,3 +57,4 @@ TEST(EndToEnd, ClosingTheWindowWhileAPostWaitsEndsTheProgramAtOnce) {
 }
 
 }  // namespace
+}  // namespace tests::e2e

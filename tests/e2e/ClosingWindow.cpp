@@ -10,6 +10,7 @@
 #include "tests/e2e/Cycle.h"
 #include "tests/e2e/RealWindow.h"
 
+namespace tests::e2e {
 namespace {
 
 TEST(ClosingWindow, EndsTheProcessWhenClosed) {
@@ -28,3 +29,4 @@ TEST(ClosingWindow, EndsTheProcessWhenClosed) {
 }
 
 }  // namespace
+}  // namespace tests::e2e

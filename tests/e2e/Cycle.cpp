@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <iterator>
 
+namespace tests::e2e {
+
 const std::string kSlotsUsed = "：还剩余0个橱窗位！";
 
 std::vector<std::string> With(std::vector<std::string> arguments,
@@ -45,3 +47,5 @@ std::set<std::int64_t> ReportedRecommended(const std::vector<std::string>& messa
   }
   return ids;
 }
+
+}  // namespace tests::e2e

@@ -7,6 +7,8 @@
 
 #include "tests/e2e/RealWindow.h"
 
+namespace tests::e2e {
+
 // Steps and readings of a whole cycle, as the seller and the end-to-end tests see it.
 
 extern const std::string kSlotsUsed;
@@ -28,3 +30,5 @@ std::vector<std::string> StartingWith(const std::vector<std::string>& messages,
 
 // The ids of the items that the messages report as recommended (the id ends each such line).
 std::set<std::int64_t> ReportedRecommended(const std::vector<std::string>& messages);
+
+}  // namespace tests::e2e

@@ -8,6 +8,7 @@
 
 #include "tests/support/QtEnvironment.h"
 
+namespace tests::e2e {
 namespace {
 
 // The offscreen platform that runs the window here says what a desktop would do instead.
@@ -30,11 +31,12 @@ void EnsureRuntimeDirectory() {
 }
 
 }  // namespace
+}  // namespace tests::e2e
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  EnsureRuntimeDirectory();
-  qInstallMessageHandler(FailOnWarning);
+  tests::e2e::EnsureRuntimeDirectory();
+  qInstallMessageHandler(tests::e2e::FailOnWarning);
   testing::AddGlobalTestEnvironment(new tests::support::QtEnvironment);
   return RUN_ALL_TESTS();
 }

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace tests::e2e {
+
 namespace {
 
 constexpr int kPollMs = 50;
@@ -172,3 +174,5 @@ void FlakyLink::CloseAll() {
   const std::lock_guard lock(mutex_);
   for (const int end : open_) shutdown(end, SHUT_RDWR);
 }
+
+}  // namespace tests::e2e

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+namespace tests::e2e {
+
 // A TCP link on 127.0.0.1 in front of a server, which can be made to fail as a server that
 // goes away fails: its port closed (connections refused), or taking each request and closing
 // the connection without an answer. Requests pass unchanged until then.
@@ -57,3 +59,5 @@ class FlakyLink {
   std::set<int> open_;  // sockets of live connections, both ends
   std::vector<std::string> requests_;
 };
+
+}  // namespace tests::e2e

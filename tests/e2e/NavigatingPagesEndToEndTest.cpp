@@ -10,6 +10,7 @@
 #include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 
+namespace tests::e2e {
 namespace {
 
 using tests::support::ServerProcess;
@@ -153,3 +154,4 @@ TEST(EndToEnd, ASellerCentreThatGoesAwayAndComesBackLosesOnlyItsPageAndTheNextCy
 }
 
 }  // namespace
+}  // namespace tests::e2e

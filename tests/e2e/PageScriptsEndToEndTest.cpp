@@ -6,6 +6,7 @@
 #include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 
+namespace tests::e2e {
 namespace {
 
 using tests::support::ServerProcess;
@@ -56,3 +57,4 @@ TEST(EndToEnd, ThePageFunctionsReachTheServerBeforeTheyReturn) {
 }
 
 }  // namespace
+}  // namespace tests::e2e

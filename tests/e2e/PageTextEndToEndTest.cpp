@@ -6,6 +6,7 @@
 #include "tests/support/ServerProcess.h"
 #include "text/Gbk.h"
 
+namespace tests::e2e {
 namespace {
 
 using tests::support::ServerProcess;
@@ -45,3 +46,4 @@ TEST(EndToEnd, ThePagesReadThroughTheBrowserAreTheTextsServed) {
 }
 
 }  // namespace
+}  // namespace tests::e2e

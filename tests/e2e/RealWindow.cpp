@@ -15,6 +15,8 @@
 #include "platform/PlatformError.h"
 #include "text/Gbk.h"
 
+namespace tests::e2e {
+
 namespace {
 
 // Every message of the run log begins with the full-width colon; the time stamp is before it.
@@ -156,3 +158,5 @@ std::vector<std::string> RealWindow::LogFile() const {
   EXPECT_EQ(start, bytes.size()) << "log.txt ends without CR LF";
   return Messages(lines);
 }
+
+}  // namespace tests::e2e

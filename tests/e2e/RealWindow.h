@@ -16,6 +16,8 @@
 
 class QWebView;
 
+namespace tests::e2e {
+
 // Takes the addresses that the program hands to the desktop's browser, for the life of the
 // object.
 class UrlRecorder : public QObject {
@@ -84,3 +86,5 @@ class RealWindow {
   QTimer boxCloser_;
   std::vector<std::string> boxes_;
 };
+
+}  // namespace tests::e2e

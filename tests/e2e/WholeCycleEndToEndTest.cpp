@@ -8,6 +8,7 @@
 #include "tests/e2e/RealWindow.h"
 #include "tests/support/ServerProcess.h"
 
+namespace tests::e2e {
 namespace {
 
 using tests::support::ServerProcess;
@@ -169,3 +170,4 @@ TEST(EndToEnd, TheTimerStartsTheNextCycleOnTheSameSession) {
 }
 
 }  // namespace
+}  // namespace tests::e2e

@@ -12,9 +12,9 @@
 // submit on a simulated page of twenty rows' check boxes; it reads and consumes the rows of
 // the plain reading.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sellercentre::Page page = reference::RecommendedPage(20);
+  static const sellercentre::Page page = tests::reference::RecommendedPage(20);
   const std::string markup(reinterpret_cast<const char*>(data), size);
-  const auto program = fuzz::FreshProgram();
+  const auto program = tests::fuzz::FreshProgram();
   program->Show(program->WorkingBrowser(), page);
   showcase::RunState& run = program->form.run;
   run.RecommendedHtml = markup;
@@ -22,10 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   program->form.CancelExpiredRecommendations();
 
-  const reference::RowMarkers& markers = reference::RecommendedRowMarkers();
-  const auto plain = reference::ReadAll<reference::PlainRows>(markup, markers.start, markers.end);
-  fuzz::Require(run.RecommendedHtml == plain.rest, "the text left is the plain reading's");
-  fuzz::Require(run.CancelIndex == static_cast<std::int64_t>(plain.rows.size()),
-                "every row of the plain reading is worked");
+  const tests::reference::RowMarkers& markers = tests::reference::RecommendedRowMarkers();
+  const auto plain =
+      tests::reference::ReadAll<tests::reference::PlainRows>(markup, markers.start, markers.end);
+  tests::fuzz::Require(run.RecommendedHtml == plain.rest, "the text left is the plain reading's");
+  tests::fuzz::Require(run.CancelIndex == static_cast<std::int64_t>(plain.rows.size()),
+                       "every row of the plain reading is worked");
   return 0;
 }

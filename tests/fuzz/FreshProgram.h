@@ -6,7 +6,7 @@
 #include "tests/reference/PageProgram.h"
 #include "tests/support/ScopedCurrentDirectory.h"
 
-namespace fuzz {
+namespace tests::fuzz {
 
 // A program of its own for every input. All of them log to one directory of the process,
 // made once (a directory a program costs milliseconds), whose log.txt goes before each input.
@@ -16,4 +16,4 @@ inline std::unique_ptr<reference::PageProgram> FreshProgram() {
   return std::make_unique<reference::PageProgram>();
 }
 
-}  // namespace fuzz
+}  // namespace tests::fuzz

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace fuzz {
+namespace tests::fuzz {
 
 // A property that failed is a finding: libFuzzer keeps the input that made it fail.
 inline void Require(bool holds, const char* property) {
@@ -12,4 +12,4 @@ inline void Require(bool holds, const char* property) {
   std::abort();
 }
 
-}  // namespace fuzz
+}  // namespace tests::fuzz

@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::u16string text(size / 2, u'\0');
   std::memcpy(text.data(), data, text.size() * 2);
-  fuzz::Require(text::Utf16ToGbk(text) == reference::PlainUtf16ToGbk(text),
-                "the table converts as iconv does");
+  tests::fuzz::Require(text::Utf16ToGbk(text) == tests::reference::PlainUtf16ToGbk(text),
+                       "the table converts as iconv does");
   return 0;
 }

@@ -34,19 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::optional<std::int32_t> value = showcase::TryStrToInt(text);
   try {
-    fuzz::Require(showcase::StrToInt(text) == value, "StrToInt gives the value");
+    tests::fuzz::Require(showcase::StrToInt(text) == value, "StrToInt gives the value");
   } catch (const showcase::ConvertError& error) {
-    fuzz::Require(!value, "StrToInt fails only without a value");
+    tests::fuzz::Require(!value, "StrToInt fails only without a value");
     // The failure's text is a C string: it ends at a NUL byte of the text, as the box shows it.
     const std::string expected = "'" + text + "' is not a valid integer value";
-    fuzz::Require(std::strcmp(error.what(), expected.c_str()) == 0, "the failure names the text");
+    tests::fuzz::Require(std::strcmp(error.what(), expected.c_str()) == 0,
+                         "the failure names the text");
   }
   if (const auto decimal = PlainDecimal(text)) {
-    fuzz::Require(value == *decimal, "a decimal text reads as the standard library reads it");
+    tests::fuzz::Require(value == *decimal,
+                         "a decimal text reads as the standard library reads it");
   }
   if (value) {
-    fuzz::Require(showcase::TryStrToInt(std::to_string(*value)) == value,
-                  "a value reads back from its decimal text");
+    tests::fuzz::Require(showcase::TryStrToInt(std::to_string(*value)) == value,
+                         "a value reads back from its decimal text");
   }
   return 0;
 }

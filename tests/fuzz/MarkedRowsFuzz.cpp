@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string end;
   switch (control & 0x0F) {
     case 0:
-      start = reference::RecommendedRowMarkers().start;
-      end = reference::RecommendedRowMarkers().end;
+      start = tests::reference::RecommendedRowMarkers().start;
+      end = tests::reference::RecommendedRowMarkers().end;
       break;
     case 1:
-      start = reference::OnSaleRowMarkers().start;
-      end = reference::OnSaleRowMarkers().end;
+      start = tests::reference::OnSaleRowMarkers().start;
+      end = tests::reference::OnSaleRowMarkers().end;
       break;
     default: {
       const std::size_t sizes = (control & 0x0F) - 2;
@@ -42,8 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string text(input);
-  fuzz::Require(reference::ReadAll<showcase::MarkedRows>(text, start, end, showEvery) ==
-                    reference::ReadAll<reference::PlainRows>(text, start, end, showEvery),
-                "the linear reading is the plain one");
+  tests::fuzz::Require(
+      tests::reference::ReadAll<showcase::MarkedRows>(text, start, end, showEvery) ==
+          tests::reference::ReadAll<tests::reference::PlainRows>(text, start, end, showEvery),
+      "the linear reading is the plain one");
   return 0;
 }

@@ -9,12 +9,12 @@
 // working browser sent to its start page and the edition checked.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string source(reinterpret_cast<const char*>(data), size);
-  const auto program = fuzz::FreshProgram();
+  const auto program = tests::fuzz::FreshProgram();
   sellercentre::Page page;
   page.markup = "<HTML></HTML>";
   page.source = source;
   program->Show(program->NoticePanel(), page);
-  fuzz::Require(program->form.run.NoticeHtml == source.substr(0, source.find('\0')),
-                "the notice is the source up to its first NUL byte");
+  tests::fuzz::Require(program->form.run.NoticeHtml == source.substr(0, source.find('\0')),
+                       "the notice is the source up to its first NUL byte");
   return 0;
 }

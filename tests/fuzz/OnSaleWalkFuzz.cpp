@@ -10,10 +10,10 @@
 // worked page (slot counts, the recommend pass, the count-down and jump). Failures end the
 // handler in the error box, as they would in the program.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sellercentre::Page rendered = reference::OnSalePage(20);
+  static const sellercentre::Page rendered = tests::reference::OnSalePage(20);
   sellercentre::Page page = rendered;
   page.markup.assign(reinterpret_cast<const char*>(data), size);
-  const auto program = fuzz::FreshProgram();
+  const auto program = tests::fuzz::FreshProgram();
   showcase::RunState& run = program->form.run;
   run.OnSalePagePending = true;
   run.FirstOnSalePage = true;

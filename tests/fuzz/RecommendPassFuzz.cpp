@@ -13,7 +13,7 @@ namespace {
 
 // Runs the pass with free slots; a row whose check box the page lacks ends it, as it would
 // end the handler.
-void RunPass(reference::PageProgram& program, const std::string& markup) {
+void RunPass(tests::reference::PageProgram& program, const std::string& markup) {
   program.form.run.OnSaleHtml = markup;
   program.form.run.RemainingSlots = 3;
   try {
@@ -28,24 +28,26 @@ void RunPass(reference::PageProgram& program, const std::string& markup) {
 // page of twenty rows' check boxes: once collecting every row, which must be the plain
 // reading's, and once with the title filter.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const sellercentre::Page page = reference::OnSalePage(20);
+  static const sellercentre::Page page = tests::reference::OnSalePage(20);
   const std::string markup(reinterpret_cast<const char*>(data), size);
-  const auto program = fuzz::FreshProgram();
+  const auto program = tests::fuzz::FreshProgram();
   program->Show(program->WorkingBrowser(), page);
   const showcase::RunState& run = program->form.run;
 
   RunPass(*program, markup);
-  const reference::RowMarkers& markers = reference::OnSaleRowMarkers();
-  const auto plain = reference::ReadAll<reference::PlainRows>(markup, markers.start, markers.end);
-  fuzz::Require(run.OnSaleHtml == plain.rest, "the text left is the plain reading's");
+  const tests::reference::RowMarkers& markers = tests::reference::OnSaleRowMarkers();
+  const auto plain =
+      tests::reference::ReadAll<tests::reference::PlainRows>(markup, markers.start, markers.end);
+  tests::fuzz::Require(run.OnSaleHtml == plain.rest, "the text left is the plain reading's");
   const std::size_t collected = std::min(plain.rows.size(), showcase::RunState::kRowTableSize - 1);
   for (std::size_t row = 1; row <= collected; ++row) {
-    fuzz::Require(run.OnSaleRows[row] == plain.rows[row - 1], "rows are the plain reading's");
+    tests::fuzz::Require(run.OnSaleRows[row] == plain.rows[row - 1],
+                         "rows are the plain reading's");
   }
 
   program->desktop.Find<platform::sim::CheckBox>("CheckBox2").SetChecked(true);
   program->desktop.Find<platform::sim::Edit>("Edit4").SetText("item 1");
   RunPass(*program, markup);
-  fuzz::Require(run.OnSaleHtml == plain.rest, "the filter leaves the same text");
+  tests::fuzz::Require(run.OnSaleHtml == plain.rest, "the filter leaves the same text");
   return 0;
 }

@@ -30,8 +30,8 @@ std::map<std::string, std::vector<std::string>> Seeds() {
   sellercentre::NoticeValues bare;
   bare.edition.reset();
 
-  const std::string onSale = reference::OnSalePage(3).markup;
-  const std::string recommended = reference::RecommendedPage(3).markup;
+  const std::string onSale = tests::reference::OnSalePage(3).markup;
+  const std::string recommended = tests::reference::RecommendedPage(3).markup;
   return {
       {"integer_conversion", {"41", "-5", " 20", "$7FFFFFFF", "0x10", "-2147483648", "2147483648"}},
       {"remaining_time",
@@ -40,12 +40,12 @@ std::map<std::string, std::vector<std::string>> Seeds() {
       {"notice",
        {Source(sellercentre::RenderNoticePage(current)),
         Source(sellercentre::RenderNoticePage(bare))}},
-      {"cancel_pass", {recommended, reference::RecommendedPage(1).markup}},
-      {"recommend_pass", {onSale, reference::OnSalePage(1).markup}},
+      {"cancel_pass", {recommended, tests::reference::RecommendedPage(1).markup}},
+      {"recommend_pass", {onSale, tests::reference::OnSalePage(1).markup}},
       {"gbk",
-       {Utf16Bytes(text::GbkToUtf16(reference::OnSalePage(1).markup)),
+       {Utf16Bytes(text::GbkToUtf16(tests::reference::OnSalePage(1).markup)),
         Utf16Bytes(u"x\U0001F600\xD800y\uFEFF\U000E0001")}},
-      {"on_sale_walk", {onSale, reference::OnSalePage(0).markup}},
+      {"on_sale_walk", {onSale, tests::reference::OnSalePage(0).markup}},
       {"marked_rows",
        // The first byte picks the markers and how often the text is shown (MarkedRowsFuzz).
        {std::string(1, '\x00') + recommended, "\x21" + onSale, "\x02()a((b)c)(d))",

@@ -8,6 +8,8 @@
 
 #include "platform/qt/DiskUrlCache.h"
 
+namespace tests::qt {
+
 BrowserRig::BrowserRig()
     : network(new platform::qt::DiskUrlCache(cacheDirectory.path())),
       browser(&view, network, gate) {
@@ -39,3 +41,5 @@ void BrowserRig::WaitForTopLevelDocuments(int count) {
 std::u16string U16(const std::string& utf8) {
   return QString::fromStdString(utf8).toStdU16String();
 }
+
+}  // namespace tests::qt

@@ -10,6 +10,8 @@
 #include "platform/qt/EventGate.h"
 #include "platform/qt/QtBrowser.h"
 
+namespace tests::qt {
+
 // One browser on its own network and cache, recording the events it reports.
 struct BrowserRig {
   struct DocumentEvent {
@@ -35,3 +37,5 @@ struct BrowserRig {
 };
 
 std::u16string U16(const std::string& utf8);
+
+}  // namespace tests::qt

@@ -15,6 +15,7 @@
 #include "tests/qt/BrowserRig.h"
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
 namespace {
 
 using platform::PlatformError;
@@ -313,3 +314,4 @@ TEST_F(DocumentTest, AnErrorTextComesFromTheScript) {
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -10,6 +10,7 @@
 
 #include "platform/qt/QtDialogs.h"
 
+namespace tests::qt {
 namespace {
 
 struct BoxSeen {
@@ -73,3 +74,4 @@ TEST(DialogsTest, BoxesAreModalWithOneOkAndTheLoopRunsWhileTheyAreOpen) {
 }
 
 }  // namespace
+}  // namespace tests::qt

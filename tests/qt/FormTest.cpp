@@ -23,6 +23,7 @@
 #include "showcase/Unit1.h"
 #include "tests/qt/MakerSite.h"
 
+namespace tests::qt {
 namespace {
 
 using platform::ControlKind;
@@ -233,3 +234,4 @@ TEST_F(FormTest, WithoutANotificationAreaMinimisingLeavesTheWindowOnTheTaskbar) 
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -16,6 +16,7 @@
 #include "tests/qt/BrowserRig.h"
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
 namespace {
 
 using testing::ElementsAre;
@@ -82,3 +83,4 @@ TEST(InputDuringPageActionTest, ReachesTheWidgetsAtOnceAndTheProgramAfterTheActi
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -1,5 +1,7 @@
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
+
 LocalSite::LocalSite() {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
     Serve(request, response);
@@ -76,3 +78,5 @@ void LocalSite::Serve(const httplib::Request& request, httplib::Response& respon
   for (const auto& [name, value] : found->second.headers) response.set_header(name, value);
   response.set_content(found->second.body, found->second.contentType.c_str());
 }
+
+}  // namespace tests::qt

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace tests::qt {
+
 // A small web site on the loopback address, serving fixed pages from its own thread; a page
 // answers a GET and a POST alike.
 class LocalSite {
@@ -47,3 +49,5 @@ class LocalSite {
   std::map<std::string, int> requests_;
   std::vector<std::string> answered_;
 };
+
+}  // namespace tests::qt

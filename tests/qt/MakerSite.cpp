@@ -1,5 +1,7 @@
 #include "tests/qt/MakerSite.h"
 
+namespace tests::qt {
+
 MakerSite::MakerSite() {
   site.Page("/", "<html><body><h3>Quorvane</h3><p>Maker's home page</p></body></html>",
             "text/html; charset=utf-8");
@@ -13,3 +15,5 @@ showcase::Hosts MakerSite::Hosts() const {
   const std::string host = site.Address("").substr(std::string("http://").size());
   return {host, host, host};
 }
+
+}  // namespace tests::qt

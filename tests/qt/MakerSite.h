@@ -5,6 +5,8 @@
 #include "showcase/Hosts.h"
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
+
 // The maker's site on the loopback address with a notice that names this edition, so the
 // program starts without the new-edition message.
 class MakerSite {
@@ -14,3 +16,5 @@ class MakerSite {
 
   LocalSite site;
 };
+
+}  // namespace tests::qt

@@ -4,6 +4,7 @@
 #include "tests/qt/BrowserRig.h"
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
 namespace {
 
 struct MarkupCase {
@@ -77,3 +78,4 @@ TEST_F(MarkupTest, MarkupFollowsChangesMadeThroughTheDocument) {
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -9,6 +9,7 @@
 #include "tests/qt/BrowserRig.h"
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
 namespace {
 
 using testing::ElementsAre;
@@ -247,3 +248,4 @@ TEST(PageActionsTest, ANavigationThatFindsNoServerEndsTheWaitAndItsFailureIsRepo
 }
 
 }  // namespace
+}  // namespace tests::qt

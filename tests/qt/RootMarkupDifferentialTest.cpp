@@ -15,6 +15,7 @@
 
 // The root's mark-up as the program reads it, beside the node-by-node serialiser that it
 // replaced, which stays the reference: the same text, byte for byte.
+namespace tests::qt {
 namespace {
 
 using platform::qt::InnerMarkup;
@@ -105,3 +106,4 @@ TEST_F(RootMarkupDifferentialTest, GeneratedTrickyDocumentsReadAsTheReference) {
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -7,6 +7,7 @@
 
 #include "platform/qt/QtServices.h"
 
+namespace tests::qt {
 namespace {
 
 using platform::NotifyIconData;
@@ -102,5 +103,6 @@ TEST_F(ShellTest, OnlyAWebAddressIsOpened) {
 }
 
 }  // namespace
+}  // namespace tests::qt
 
 #include "ShellTest.moc"

@@ -7,6 +7,7 @@
 #include "platform/qt/EventGate.h"
 #include "platform/qt/QtTimer.h"
 
+namespace tests::qt {
 namespace {
 
 using platform::qt::QtTimer;
@@ -96,3 +97,4 @@ TEST_F(TimerTest, OnlyARealChangeStartsAFreshPeriod) {
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+namespace tests::qt {
+
 namespace {
 
 constexpr std::string_view kTags[] = {
@@ -135,3 +137,5 @@ TrickyDocument MakeTrickyDocument(std::mt19937& random) {
   }
   return document;
 }
+
+}  // namespace tests::qt

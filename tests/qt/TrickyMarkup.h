@@ -3,6 +3,8 @@
 #include <random>
 #include <string>
 
+namespace tests::qt {
+
 // Random documents full of what the two mark-up readers could see differently: entities, blanks,
 // quotes and non-ASCII text in values and texts, names in any case, void, raw-text and foreign
 // elements, comments, and a script that changes the document after its load in ways that only
@@ -13,3 +15,5 @@ struct TrickyDocument {
 };
 
 TrickyDocument MakeTrickyDocument(std::mt19937& random);
+
+}  // namespace tests::qt

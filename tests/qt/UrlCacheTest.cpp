@@ -9,6 +9,7 @@
 #include "tests/qt/BrowserRig.h"
 #include "tests/qt/LocalSite.h"
 
+namespace tests::qt {
 namespace {
 
 using platform::CacheEntry;
@@ -108,3 +109,4 @@ TEST_F(UrlCacheTest, DeletingAnAddressLeavesTheOthers) {
 }
 
 }  // namespace
+}  // namespace tests::qt

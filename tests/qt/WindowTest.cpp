@@ -9,6 +9,7 @@
 #include "platform/qt/EventGate.h"
 #include "platform/qt/QtWindow.h"
 
+namespace tests::qt {
 namespace {
 
 using platform::qt::QtWindow;
@@ -89,3 +90,4 @@ TEST_F(WindowTest, TheLoopEndingWithoutACloseIsTheWindowsDestruction) {
 }
 
 }  // namespace
+}  // namespace tests::qt

@@ -9,7 +9,7 @@
 #include "text/Gbk.h"
 
 // The table-driven conversion of page text to GBK beside iconv over the whole text.
-namespace reference {
+namespace tests::reference {
 namespace {
 
 TEST(GbkConversion, EveryCodeUnitConvertsAsIconvConvertsIt) {
@@ -46,4 +46,4 @@ TEST(GbkConversion, SurrogatesAndPagesConvertAsIconvConvertsThem) {
 }
 
 }  // namespace
-}  // namespace reference
+}  // namespace tests::reference

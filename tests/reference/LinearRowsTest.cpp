@@ -11,7 +11,7 @@
 #include "tests/reference/PlainRows.h"
 #include "tests/reference/TestTexts.h"
 
-namespace reference {
+namespace tests::reference {
 namespace {
 
 using showcase::MarkedRows;
@@ -118,4 +118,4 @@ TEST(LinearRows, TheFieldHoldsTheTextReadSoFarWhenShownAndAfterAFailure) {
 }
 
 }  // namespace
-}  // namespace reference
+}  // namespace tests::reference

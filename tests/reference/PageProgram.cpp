@@ -4,7 +4,7 @@
 
 #include "text/Gbk.h"
 
-namespace reference {
+namespace tests::reference {
 
 sellercentre::Page OnePageSite::Load(const std::string& address) {
   sellercentre::Page shown = page;
@@ -35,4 +35,4 @@ void PageProgram::Show(platform::sim::Browser& browser, sellercentre::Page page)
   }
 }
 
-}  // namespace reference
+}  // namespace tests::reference

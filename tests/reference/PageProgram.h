@@ -17,7 +17,7 @@
 #include "showcase/Unit1.h"
 #include "tests/reference/Pages.h"
 
-namespace reference {
+namespace tests::reference {
 
 // A site that shows one page at every address and takes every click and script without
 // leaving it.
@@ -61,4 +61,4 @@ class PageProgram {
   showcase::TForm1 form{services, kHosts};
 };
 
-}  // namespace reference
+}  // namespace tests::reference

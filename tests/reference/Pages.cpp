@@ -6,7 +6,7 @@
 #include "sellercentre/Shop.h"
 #include "text/Gbk.h"
 
-namespace reference {
+namespace tests::reference {
 namespace {
 
 using text::Utf16ToGbk;
@@ -100,4 +100,4 @@ std::string MarkerSoup(std::mt19937& random, const std::vector<std::string>& mar
   return text;
 }
 
-}  // namespace reference
+}  // namespace tests::reference

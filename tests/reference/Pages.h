@@ -10,7 +10,7 @@
 #include "showcase/Hosts.h"
 
 // Pages for reading the passes' rows side by side in their plain and linear forms.
-namespace reference {
+namespace tests::reference {
 
 // The markers between which a pass reads its rows (GBK).
 struct RowMarkers {
@@ -39,4 +39,4 @@ sellercentre::Page RealSize(sellercentre::Page page, std::string_view rowMarker)
 // which removing a marker often joins the pieces around it into another.
 std::string MarkerSoup(std::mt19937& random, const std::vector<std::string>& markers, int pieces);
 
-}  // namespace reference
+}  // namespace tests::reference

@@ -15,7 +15,7 @@
 
 // The passes over every test text, beside the plain reading of the same text: the rows they
 // read and the text they leave in the run state.
-namespace reference {
+namespace tests::reference {
 namespace {
 
 // For each test text: a fresh program showing page (for the passes' page actions), the text,
@@ -70,4 +70,4 @@ TEST(PassReading, TheRecommendPassCollectsAndConsumesTheRowsOfThePlainReading) {
 }
 
 }  // namespace
-}  // namespace reference
+}  // namespace tests::reference

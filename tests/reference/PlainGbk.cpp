@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-namespace reference {
+namespace tests::reference {
 namespace {
 
 bool IsHighSurrogate(char16_t unit) {
@@ -40,4 +40,4 @@ std::string PlainUtf16ToGbk(std::u16string_view text) {
   return output;
 }
 
-}  // namespace reference
+}  // namespace tests::reference

@@ -7,7 +7,7 @@
 
 #include "text/Text.h"
 
-namespace reference {
+namespace tests::reference {
 
 // The row rules in their plain form, kept as the reference for showcase::MarkedRows: every
 // row searches the text from its start and closes the hole of each removed marker at once,
@@ -66,4 +66,4 @@ Reading ReadAll(std::string text, std::string_view start, std::string_view end,
   return reading;
 }
 
-}  // namespace reference
+}  // namespace tests::reference

@@ -7,7 +7,7 @@
 
 #include "tests/reference/Pages.h"
 
-namespace reference {
+namespace tests::reference {
 
 std::vector<NamedText> TestTexts() {
   std::vector<NamedText> texts;
@@ -32,4 +32,4 @@ std::vector<NamedText> TestTexts() {
   return texts;
 }
 
-}  // namespace reference
+}  // namespace tests::reference

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace reference {
+namespace tests::reference {
 
 struct NamedText {
   std::string name;
@@ -14,4 +14,4 @@ struct NamedText {
 // (none, one, a few and sixty rows, and real size) and every file of the fuzz corpora.
 std::vector<NamedText> TestTexts();
 
-}  // namespace reference
+}  // namespace tests::reference

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/PlatformError.h"
 #include "sellercentre/MarkupWriter.h"
 #include "sellercentre/SellerCentre.h"
+#include "sellercentre/SiteError.h"
 #include "text/Gbk.h"
 
 namespace sellercentre {
@@ -333,7 +333,7 @@ TEST_F(SellerCentreTest, ScriptsThePageDoesNotOfferRaise) {
   };
   for (const auto& c : cases) {
     Page page = site_.Load(c.address);
-    EXPECT_THROW(site_.RunScript(page, c.script), platform::PlatformError) << c.script;
+    EXPECT_THROW(site_.RunScript(page, c.script), SiteError) << c.script;
   }
   EXPECT_TRUE(shop_.received.empty());
 }

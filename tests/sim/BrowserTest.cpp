@@ -50,7 +50,7 @@ class SimBrowser : public testing::Test {
  protected:
   SimBrowser()
       : browser(loop, site, cache,
-                platform::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser)) {
+                tests::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser)) {
     sellercentre::Page a = PageOf(kMarkupA, 2);
     a.elements = {ElementOf("INPUT", "pageNO", "pageNO"),
                   ElementOf("BUTTON", "", "Submit22"),
@@ -250,6 +250,26 @@ TEST_F(SimBrowser, ExecScriptRunsJavaScriptOnlyAndFollowsThePagesNavigation) {
   Document().ExecScript(u"submitAction('doupromoted')", u"JavaScript");
   EXPECT_EQ(browser.Scripts(), std::vector<std::string>{"submitAction('doupromoted')"});
   EXPECT_EQ(browser.PendingAddress(), kB);
+}
+
+TEST_F(SimBrowser, AScriptTheSiteRefusesReachesTheCoreAsAPlatformErrorWithTheSitesText) {
+  Load(kA);
+  const struct {
+    const char* way;
+    std::function<void()> run;
+  } ways[] = {
+      {"address", [this] { Go("javascript:unknown()"); }},
+      {"execScript", [this] { Document().ExecScript(u"unknown()", u"JavaScript"); }},
+  };
+  for (const auto& way : ways) {
+    try {
+      way.run();
+      ADD_FAILURE() << way.way << ": no failure";
+    } catch (const PlatformError& error) {
+      EXPECT_STREQ(error.what(), "Script error: unknown()") << way.way;
+    }
+  }
+  EXPECT_EQ(browser.PendingAddress(), std::nullopt) << "a refused script goes nowhere";
 }
 
 TEST_F(SimBrowser, SaveSourceGivesTheSavedBytesOrElseTheMarkup) {

@@ -4,7 +4,7 @@
 
 #include "platform/Design.h"
 
-namespace platform::sim {
+namespace tests::sim {
 
 // A control's design with only what the simulation tests look at.
 inline platform::ControlDesign DesignOf(const std::string& name, platform::ControlKind kind,
@@ -18,4 +18,4 @@ inline platform::ControlDesign DesignOf(const std::string& name, platform::Contr
   return design;
 }
 
-}  // namespace platform::sim
+}  // namespace tests::sim

@@ -12,7 +12,7 @@
 namespace {
 
 using platform::ControlKind;
-using platform::sim::DesignOf;
+using tests::sim::DesignOf;
 
 class SimDesktop : public testing::Test {
  protected:

@@ -29,7 +29,7 @@ std::vector<Listing> Listed(const std::vector<platform::CacheEntry>& entries) {
 TEST(SimDialogs, EventsRunWhileABoxIsOpenAndBoxesAreRecordedAsTheyOpen) {
   platform::sim::Loop loop;
   platform::sim::Dialogs dialogs;
-  platform::sim::Timer timer(loop, platform::sim::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Timer timer(loop, tests::sim::DesignOf("Timer1", platform::ControlKind::Timer));
   timer.SetOnTimer([&] { dialogs.ShowError("Showcase", "tick " + std::to_string(loop.Now())); });
   std::vector<std::string> seenWhileOpen;
   dialogs.whileOpen = [&](const Box& box) {
@@ -89,7 +89,7 @@ TEST(SimUrlCache, HoldsWhatTheBrowserLoadedAndFailsOnDemand) {
   platform::sim::FixedSite site;
   platform::sim::UrlCache cache;
   platform::sim::Browser browser(
-      loop, site, cache, platform::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser));
+      loop, site, cache, tests::sim::DesignOf("WebBrowser1", platform::ControlKind::Browser));
   browser.Navigate(u"http://h/list?page=2");
   loop.AdvanceBy(100);
   cache.Add("http://h/list.css", 0x100);

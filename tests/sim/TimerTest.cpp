@@ -37,7 +37,7 @@ class SimTimerSemantics : public testing::TestWithParam<TimerCase> {};
 
 TEST_P(SimTimerSemantics, TicksAtTheExpectedMoments) {
   platform::sim::Loop loop;
-  platform::sim::Timer timer(loop, platform::sim::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Timer timer(loop, tests::sim::DesignOf("Timer1", platform::ControlKind::Timer));
   std::vector<std::int64_t> ticks;
   timer.SetOnTimer([&] { ticks.push_back(loop.Now()); });
   for (const Step& step : GetParam().steps) {
@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimTimer, ATickCanComeWhileTheHandlerWaitsInANestedLoop) {
   platform::sim::Loop loop;
-  platform::sim::Timer timer(loop, platform::sim::DesignOf("Timer1", platform::ControlKind::Timer));
+  platform::sim::Timer timer(loop, tests::sim::DesignOf("Timer1", platform::ControlKind::Timer));
   std::vector<std::int64_t> ticks;
   timer.SetOnTimer([&] {
     ticks.push_back(loop.Now());
@@ -93,7 +93,7 @@ TEST(SimTimer, ATickCanComeWhileTheHandlerWaitsInANestedLoop) {
 TEST(SimTimer, StartsDisabledWithTheDefaultInterval) {
   platform::sim::Loop loop;
   const platform::sim::Timer timer(loop,
-                                   platform::sim::DesignOf("Timer1", platform::ControlKind::Timer));
+                                   tests::sim::DesignOf("Timer1", platform::ControlKind::Timer));
   EXPECT_FALSE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), 1000);
 }

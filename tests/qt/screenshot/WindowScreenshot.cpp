@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication application(argc, argv);
-  MakerSite maker;
+  tests::qt::MakerSite maker;
   QTemporaryDir cacheDirectory;
   platform::qt::QtServices qtServices(cacheDirectory.path());
   platform::Services services = qtServices.Services();
