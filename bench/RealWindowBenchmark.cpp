@@ -142,6 +142,13 @@ void Completion(benchmark::State& state) {
   state.counters["failures"] = window.Failures();
 }
 
+// One look-up of an element by tag, as the passes make them, on a document that has not
+// changed since the last.
+void LookUp(benchmark::State& state) {
+  const auto document = WithPage(state).form.WebBrowser1->CurrentDocument();
+  for (auto _ : state) benchmark::DoNotOptimize(document->ElementByTagName(u"INPUT", 3));
+}
+
 // One purge of a list's cached copies, with the disk cache holding argument 0's number of other
 // entries and no copy of the list, as most purges find it.
 void Purge(benchmark::State& state) {
@@ -157,6 +164,7 @@ BENCHMARK(AdapterRead)->Apply(Pages);
 BENCHMARK(CoreRead)->Apply(Pages)->UseManualTime();
 BENCHMARK(NodeReaderRead)->Apply(Pages);
 BENCHMARK(PageLoad)->Apply(Pages)->UseManualTime();
+BENCHMARK(LookUp)->Apply(Pages)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Purge)
     ->ArgName("other_cache_entries")
     ->Arg(0)
