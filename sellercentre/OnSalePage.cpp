@@ -21,21 +21,12 @@ std::string PageScript(const Shop& shop, const Hosts& hosts) {
   return script;
 }
 
-// "(count)"; built by appending, where a literal added to a temporary string draws a false
-// overlap warning from GCC 12 in optimised builds.
-std::string Parenthesised(const std::string& count) {
-  std::string text = "(";
-  text += count;
-  text += ')';
-  return text;
-}
-
 void WriteSlotCounts(MarkupWriter& page, const Shop& shop) {
   page.Open("DIV", {{"class", "showcase-count"}});
   page.Text(Utf16ToGbk(u"橱窗推荐总数"));
-  page.Element("B", {}, Parenthesised(shop.totalText.value_or(std::to_string(shop.showcaseTotal))));
+  page.Element("B", {}, "(" + shop.totalText.value_or(std::to_string(shop.showcaseTotal)) + ")");
   page.Text(Utf16ToGbk(u" 已使用"));
-  page.Element("B", {}, Parenthesised(std::to_string(shop.UsedSlots())));
+  page.Element("B", {}, "(" + std::to_string(shop.UsedSlots()) + ")");
   page.Close("DIV");
 }
 
