@@ -2,12 +2,16 @@
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QWebElement>
 #include <chrono>
+#include <limits>
 #include <memory>
 
 #include "bench/BenchPages.h"
+#include "bench/OtherCacheEntries.h"
 #include "bench/RealWindowRig.h"
+#include "platform/qt/DiskUrlCache.h"
 #include "platform/qt/DomReader.h"
 #include "platform/qt/TextConversion.h"
 #include "showcase/BrowserText.h"
@@ -158,6 +162,49 @@ void Purge(benchmark::State& state) {
   for (auto _ : state) rig->form.PurgeCacheEntries(list);
 }
 
+// A cache on a directory that holds argument 0's number of pictures and the index file that an
+// earlier run left: the cache made, and its index read and checked, as at a start.
+void CacheOpen(benchmark::State& state) {
+  QTemporaryDir directory;
+  bench::StorePictures(*std::make_unique<platform::qt::DiskUrlCache>(directory.path()),
+                       "http://127.0.0.1:1", 0, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    platform::qt::DiskUrlCache cache(directory.path());
+    benchmark::DoNotOptimize(cache.AddressesContaining("/auction/"));
+  }
+}
+
+// One insert that takes the cache over its maximum, with argument 0's number of pictures in
+// it: the cache deletes its oldest entries down to nine tenths of the maximum. Counted per
+// entry it deletes.
+void ExpiringInsert(benchmark::State& state) {
+  QTemporaryDir directory;
+  platform::qt::DiskUrlCache cache(directory.path());
+  const int count = static_cast<int>(state.range(0));
+  int stored = 0;
+  std::int64_t deleted = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cache.setMaximumCacheSize(std::numeric_limits<qint64>::max());
+    bench::StorePictures(cache, "http://127.0.0.1:1", stored, stored + count);
+    stored += count;
+    const std::size_t before = cache.AddressesContaining("/pictures/").size();
+    cache.setMaximumCacheSize(cache.cacheSize());
+    state.ResumeTiming();
+    bench::StorePictures(cache, "http://127.0.0.1:1", stored, stored + 1);
+    state.PauseTiming();
+    ++stored;
+    deleted +=
+        static_cast<std::int64_t>(before + 1 - cache.AddressesContaining("/pictures/").size());
+    bench::RemovePictures(cache, "http://127.0.0.1:1", 0, stored);
+    state.ResumeTiming();
+  }
+  state.counters["deleted"] =
+      benchmark::Counter(static_cast<double>(deleted), benchmark::Counter::kAvgIterations);
+  state.counters["per_deleted_us"] = benchmark::Counter(
+      static_cast<double>(deleted), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(EngineOuterXml)->Apply(Pages);
 BENCHMARK(EngineScriptOuterHtml)->Apply(Pages);
 BENCHMARK(AdapterRead)->Apply(Pages);
@@ -170,7 +217,23 @@ BENCHMARK(Purge)
     ->Arg(0)
     ->Arg(1000)
     ->Arg(5000)
+    ->Arg(20000)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(CacheOpen)
+    ->ArgName("entries")
+    ->Arg(0)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ExpiringInsert)
+    ->ArgName("entries")
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Completion)
     ->ArgNames({"recommended", "other_cache_entries"})
     ->ArgsProduct({{0, 1}, {0, 1000, 5000}})

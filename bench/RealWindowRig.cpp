@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
-#include <QNetworkCacheMetaData>
 #include <QTest>
 #include <QWebSettings>
 #include <stdexcept>
 
+#include "bench/OtherCacheEntries.h"
 #include "platform/qt/DiskUrlCache.h"
 #include "sellercentre/Addresses.h"
 #include "sellercentre/Pages.h"
@@ -112,21 +112,8 @@ QWebView& RealWindowRig::View() const {
 
 void RealWindowRig::HoldOtherCacheEntries(int count) {
   platform::qt::DiskUrlCache& cache = qt.network.Cache();
-  const auto picture = [this](int number) {
-    return QUrl(
-        QString::fromStdString(site.Address("/pictures/" + std::to_string(number) + ".jpg")));
-  };
-  for (; otherCacheEntries_ > count; --otherCacheEntries_) {
-    cache.remove(picture(otherCacheEntries_ - 1));
-  }
-  for (; otherCacheEntries_ < count; ++otherCacheEntries_) {
-    QNetworkCacheMetaData metaData;
-    metaData.setUrl(picture(otherCacheEntries_));
-    metaData.setRawHeaders({{"Content-Type", "image/jpeg"}});
-    metaData.setExpirationDate(QDateTime::currentDateTime().addDays(1));
-    QIODevice* device = cache.prepare(metaData);
-    if (!device) throw std::runtime_error("the cache takes no entry");
-    device->write(QByteArray(2048, 'p'));
-    cache.insert(device);
-  }
+  const std::string host = site.Address("");
+  if (count < otherCacheEntries_) bench::RemovePictures(cache, host, count, otherCacheEntries_);
+  if (count > otherCacheEntries_) bench::StorePictures(cache, host, otherCacheEntries_, count);
+  otherCacheEntries_ = count;
 }

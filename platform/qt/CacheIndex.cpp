@@ -5,29 +5,39 @@
 namespace platform::qt {
 
 void CacheIndex::Put(const std::string& file, Entry entry) {
-  Take(file);
+  auto [found, added] = entries_.try_emplace(file);
+  Held& held = found->second;
+  if (!added) Forget(held);
   for (auto& [text, matches] : watched_) {
     if (text::Contains(entry.address, text)) matches.insert(entry.address);
   }
   totalBytes_ += entry.bytes;
-  const auto age = byAge_.emplace(entry.stored, file);
-  entries_.emplace(file, Held{std::move(entry), age});
+  held.entry = std::move(entry);
+  held.file = &found->first;
+  held.older = newest_;
+  held.newer = nullptr;
+  (newest_ ? newest_->newer : oldest_) = &held;
+  newest_ = &held;
 }
 
 bool CacheIndex::Take(const std::string& file) {
   const auto found = entries_.find(file);
   if (found == entries_.end()) return false;
-  const Entry& entry = found->second.entry;
-  for (auto& [text, matches] : watched_) matches.erase(entry.address);
-  totalBytes_ -= entry.bytes;
-  byAge_.erase(found->second.age);
+  Forget(found->second);
   entries_.erase(found);
   return true;
 }
 
+void CacheIndex::Forget(Held& held) {
+  for (auto& [text, matches] : watched_) matches.erase(held.entry.address);
+  totalBytes_ -= held.entry.bytes;
+  (held.older ? held.older->newer : oldest_) = held.newer;
+  (held.newer ? held.newer->older : newest_) = held.older;
+}
+
 std::optional<std::string> CacheIndex::Oldest() const {
-  if (byAge_.empty()) return std::nullopt;
-  return byAge_.begin()->second;
+  if (!oldest_) return std::nullopt;
+  return *oldest_->file;
 }
 
 std::vector<std::string> CacheIndex::AddressesContaining(const std::string& text) {
@@ -43,7 +53,7 @@ std::vector<std::string> CacheIndex::AddressesContaining(const std::string& text
 
 void CacheIndex::ForEach(
     const std::function<void(const std::string& file, const Entry&)>& visit) const {
-  for (const auto& [file, held] : entries_) visit(file, held.entry);
+  for (const Held* held = oldest_; held; held = held->newer) visit(*held->file, held->entry);
 }
 
 }  // namespace platform::qt

@@ -1,34 +1,59 @@
 #include "platform/qt/CacheJournal.h"
 
 #include <QSaveFile>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <optional>
+#include <string_view>
 
 namespace platform::qt {
 namespace {
 
-const QByteArray kHeading = "showcase disk cache index 1\n";
+constexpr std::string_view kHeading = "showcase disk cache index 2\n";
+constexpr qint64 kPieceBytes = 64 * 1024;
+constexpr qint64 kTypicalRecordBytes = 64;
 
 QByteArray PutRecord(const std::string& file, const CacheIndex::Entry& entry) {
   // An encoded address holds no blank and no line break.
   return "+ " + QByteArray::fromStdString(file) + ' ' +
          QByteArray::number(static_cast<qlonglong>(entry.bytes)) + ' ' +
-         QByteArray::number(static_cast<qlonglong>(entry.stored)) + ' ' +
          QByteArray::fromStdString(entry.address) + '\n';
 }
 
-// Applies one line; false for a line that is no record (a line cut short by a crash).
-bool Apply(const QByteArray& line, CacheIndex& index) {
-  const QList<QByteArray> fields = line.split(' ');
-  if (fields.size() == 2 && fields[0] == "-") {
-    index.Take(fields[1].toStdString());
-    return true;
+// The blank-separated fields of a line, when it has count of them.
+template <std::size_t count>
+std::optional<std::array<std::string_view, count>> Fields(std::string_view line) {
+  std::array<std::string_view, count> fields;
+  for (std::size_t field = 0; field < count; ++field) {
+    const std::size_t blank = field + 1 < count ? line.find(' ') : line.npos;
+    if ((blank == line.npos) != (field + 1 == count)) return std::nullopt;
+    fields[field] = line.substr(0, blank);
+    line.remove_prefix(blank == line.npos ? line.size() : blank + 1);
   }
-  if (fields.size() != 5 || fields[0] != "+") return false;
-  bool bytesRead = false;
-  bool storedRead = false;
-  CacheIndex::Entry entry{fields[4].toStdString(), fields[2].toLongLong(&bytesRead),
-                          fields[3].toLongLong(&storedRead)};
-  if (!bytesRead || !storedRead || entry.address.empty()) return false;
-  index.Put(fields[1].toStdString(), std::move(entry));
+  return fields;
+}
+
+bool ReadNumber(std::string_view field, std::int64_t& number) {
+  const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), number);
+  return error == std::errc() && end == field.data() + field.size();
+}
+
+// Applies one line; false for a line that is no record (a line cut short by a crash).
+bool Apply(std::string_view line, CacheIndex& index) {
+  if (line.starts_with("- ")) {
+    const auto fields = Fields<2>(line);
+    if (fields) index.Take(std::string((*fields)[1]));
+    return fields.has_value();
+  }
+  const auto fields = Fields<4>(line);
+  CacheIndex::Entry entry;
+  if (!fields || (*fields)[0] != "+" || !ReadNumber((*fields)[2], entry.bytes) ||
+      (*fields)[3].empty()) {
+    return false;
+  }
+  entry.address = (*fields)[3];
+  index.Put(std::string((*fields)[1]), std::move(entry));
   return true;
 }
 
@@ -36,11 +61,28 @@ bool Apply(const QByteArray& line, CacheIndex& index) {
 
 std::size_t CacheJournal::ReadInto(CacheIndex& index) const {
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly) || file.readLine() != kHeading) return 0;
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  // An estimate from the file's size; the room is made at once rather than step by step.
+  index.Reserve(static_cast<std::size_t>(file.size() / kTypicalRecordBytes));
+  // Read in pieces: a buffer the size of the file would be fresh memory to fault in.
+  std::string text(kPieceBytes, '\0');
+  std::size_t held = 0;
   std::size_t records = 0;
-  while (!file.atEnd()) {
-    const QByteArray line = file.readLine();
-    if (line.endsWith('\n') && Apply(line.chopped(1), index)) ++records;
+  bool headed = false;
+  for (qint64 read; (read = file.read(text.data() + held, kPieceBytes)) > 0;) {
+    const std::string_view piece(text.data(), held + static_cast<std::size_t>(read));
+    std::size_t begin = 0;
+    for (std::size_t end; (end = piece.find('\n', begin)) != piece.npos; begin = end + 1) {
+      const std::string_view line = piece.substr(begin, end - begin);
+      if (!headed && line != kHeading.substr(0, kHeading.size() - 1)) return 0;
+      if (headed && Apply(line, index)) ++records;
+      headed = true;
+    }
+    // The rest of a line waits for the next piece; a last line without its line break was
+    // cut short.
+    held = piece.size() - begin;
+    std::copy(piece.begin() + static_cast<std::ptrdiff_t>(begin), piece.end(), text.begin());
+    text.resize(std::max(text.size(), held + static_cast<std::size_t>(kPieceBytes)));
   }
   return records;
 }
@@ -49,7 +91,7 @@ bool CacheJournal::Rewrite(const CacheIndex& index) {
   appending_.close();
   QSaveFile file(path_);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(kHeading);
+  file.write(kHeading.data(), kHeading.size());
   index.ForEach([&](const std::string& name, const CacheIndex::Entry& entry) {
     file.write(PutRecord(name, entry));
   });
@@ -68,7 +110,7 @@ void CacheJournal::Append(const QByteArray& line) {
   if (!appending_.isOpen()) {
     appending_.setFileName(path_);
     if (!appending_.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    if (appending_.size() == 0) appending_.write(kHeading);
+    if (appending_.size() == 0) appending_.write(kHeading.data(), kHeading.size());
   }
   appending_.write(line);
   // Unbuffered in effect: the program may end at once after any call.

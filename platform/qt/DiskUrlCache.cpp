@@ -30,12 +30,9 @@ QString Folder(const QString& directory) {
 DiskUrlCache::DiskUrlCache(const QString& directory, QObject* parent)
     : QNetworkDiskCache(parent),
       dataDirectory_(Folder(directory) + kDataFolder),
-      journal_(Folder(directory) + kIndexFile) {
+      indexFile_(Folder(directory) + kIndexFile),
+      journal_(indexFile_) {
   setCacheDirectory(directory);
-  reading_ = std::async(std::launch::async,
-                        [data = dataDirectory_, journal = Folder(directory) + kIndexFile] {
-                          return CheckedCacheIndex(data, journal);
-                        });
 }
 
 std::vector<std::string> DiskUrlCache::AddressesContaining(const std::string& text) {
@@ -96,8 +93,8 @@ qint64 DiskUrlCache::expire() {
 }
 
 CacheIndex& DiskUrlCache::Index() {
-  if (reading_.valid()) index_ = reading_.get();
-  return index_;
+  if (!index_) index_ = CheckedCacheIndex(dataDirectory_, indexFile_);
+  return *index_;
 }
 
 std::string DiskUrlCache::FileOf(const QUrl& url) {
@@ -117,11 +114,11 @@ std::string DiskUrlCache::FileOf(const QUrl& url) {
 void DiskUrlCache::Reindex(const QUrl& url, bool written) {
   const std::string file = FileOf(url);
   const QFileInfo info(dataDirectory_ + QString::fromStdString(file));
-  if (info.exists() && (written || !index_.Holds(file))) {
-    const CacheIndex::Entry entry{Encoded(url), info.size(), QDateTime::currentMSecsSinceEpoch()};
+  if (info.exists() && (written || !index_->Holds(file))) {
+    const CacheIndex::Entry entry{Encoded(url), info.size()};
     journal_.RecordPut(file, entry);
-    index_.Put(file, entry);
-  } else if (index_.Take(file)) {
+    index_->Put(file, entry);
+  } else if (index_->Take(file)) {
     journal_.RecordTake(file);
   }
 }

@@ -4,7 +4,7 @@
 #include <QNetworkDiskCache>
 #include <QPointer>
 #include <QUrl>
-#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +13,11 @@
 
 namespace platform::qt {
 
-// The browsers' disk cache, with an index of its entries (address, size, age) in memory and in
-// a file beside it. The index is read and checked against the directory on a thread of its own
-// while the program starts, and kept in step through the cache's own calls: listing entries by
-// address and the cache's expiry cost what they touch, not the number of entries.
+// The browsers' disk cache, with an index of its entries (address, size, order of age) in memory
+// and in a file beside it. The index is read and checked against the directory when it is first
+// needed (the first entry stored or removed, the first listing), not while the program starts,
+// and is kept in step through the cache's own calls from then on: listing entries by address and
+// the cache's expiry cost what they touch, not the number of entries.
 class DiskUrlCache : public QNetworkDiskCache {
   Q_OBJECT
  public:
@@ -38,7 +39,7 @@ class DiskUrlCache : public QNetworkDiskCache {
   qint64 expire() override;
 
  private:
-  // The index, once its reading has ended; before any change to the directory.
+  // The index, read when first asked for; before any change to the directory.
   CacheIndex& Index();
   // The entry file of url, under the data directory, as the cache names it.
   static std::string FileOf(const QUrl& url);
@@ -47,8 +48,8 @@ class DiskUrlCache : public QNetworkDiskCache {
   void Reindex(const QUrl& url, bool written);
 
   QString dataDirectory_;
-  std::future<CacheIndex> reading_;
-  CacheIndex index_;
+  QString indexFile_;
+  std::optional<CacheIndex> index_;
   CacheJournal journal_;
   // Entries being written, by the device that takes their content; a device that a removal
   // cancelled is deleted with its write.
