@@ -17,8 +17,10 @@ struct CacheEntry {
 class UrlCache {
  public:
   virtual ~UrlCache() = default;
-  // The content entries; a failing enumeration gives those read before the failure.
-  virtual std::vector<CacheEntry> ContentEntries() = 0;
+  // The content entries whose source address holds text, byte for byte (none for an empty
+  // text); a failing enumeration gives those read before the failure. A cache that knows its
+  // entries by address answers without visiting the others.
+  virtual std::vector<CacheEntry> ContentEntriesContaining(const std::string& text) = 0;
   // False when the entry could not be deleted (gone, in use).
   virtual bool DeleteEntry(const std::string& sourceUrl) = 0;
 };

@@ -1,76 +1,128 @@
 #include "platform/qt/DiskUrlCache.h"
 
-#include <QDirIterator>
-#include <QScopedValueRollback>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+#include "platform/qt/CheckedCacheIndex.h"
+#include "platform/qt/VaryRule.h"
 
 namespace platform::qt {
 namespace {
+
+// Where the cache keeps its entry files, and its index file beside them.
+const QString kDataFolder = QStringLiteral("data8/");
+const QString kIndexFile = QStringLiteral("index.txt");
 
 std::string Encoded(const QUrl& url) {
   return url.toEncoded().toStdString();
 }
 
+QString Folder(const QString& directory) {
+  return QDir(directory).absolutePath() + '/';
+}
+
 }  // namespace
 
-DiskUrlCache::DiskUrlCache(const QString& directory, QObject* parent) : QNetworkDiskCache(parent) {
+DiskUrlCache::DiskUrlCache(const QString& directory, QObject* parent)
+    : QNetworkDiskCache(parent),
+      dataDirectory_(Folder(directory) + kDataFolder),
+      journal_(Folder(directory) + kIndexFile) {
   setCacheDirectory(directory);
-  {
-    // Its first size is measured by an expiry, which may delete files: before they are read.
-    const QScopedValueRollback<bool> measuring(measuring_, true);
-    cacheSize();
+  reading_ = std::async(std::launch::async,
+                        [data = dataDirectory_, journal = Folder(directory) + kIndexFile] {
+                          return CheckedCacheIndex(data, journal);
+                        });
+}
+
+std::vector<std::string> DiskUrlCache::AddressesContaining(const std::string& text) {
+  return Index().AddressesContaining(text);
+}
+
+QNetworkCacheMetaData DiskUrlCache::metaData(const QUrl& url) {
+  QNetworkCacheMetaData stored = QNetworkDiskCache::metaData(url);
+  switch (ReuseUnderVary(stored)) {
+    case VaryReuse::AsStored:
+      return stored;
+    case VaryReuse::AfterRevalidate:
+      stored.setExpirationDate(QDateTime::fromSecsSinceEpoch(0, Qt::UTC));
+      return stored;
+    case VaryReuse::Never:
+      break;
   }
-  ReadAddresses();
+  return {};
 }
 
 QIODevice* DiskUrlCache::prepare(const QNetworkCacheMetaData& metaData) {
+  if (ReuseUnderVary(metaData) == VaryReuse::Never) return nullptr;
   QIODevice* device = QNetworkDiskCache::prepare(metaData);
-  if (device) writing_.insert(device, metaData.url());
+  if (device) writing_.insert(device, {device, metaData.url()});
   return device;
 }
 
 void DiskUrlCache::insert(QIODevice* device) {
-  const QUrl url = writing_.take(device);
+  const QUrl url = writing_.take(device).url;
+  Index();
   QNetworkDiskCache::insert(device);
-  if (url.isValid()) addresses_.insert(Encoded(url));
+  if (url.isValid()) Reindex(url, true);
 }
 
 bool DiskUrlCache::remove(const QUrl& url) {
-  bool wasWriting = false;
-  for (auto entry = writing_.begin(); entry != writing_.end();) {
-    wasWriting = wasWriting || entry.value() == url;
-    entry = entry.value() == url ? writing_.erase(entry) : std::next(entry);
-  }
+  Index();
+  // While the address is being written, the cache cancels one of its writes instead, and the
+  // copy stored before stays.
   const bool removed = QNetworkDiskCache::remove(url);
-  // A removal that cancels a write leaves the copy stored before it.
-  if (!wasWriting || !metaData(url).isValid()) addresses_.erase(Encoded(url));
+  for (auto write = writing_.begin(); write != writing_.end();) {
+    write = write->device.isNull() ? writing_.erase(write) : std::next(write);
+  }
+  Reindex(url, false);
   return removed;
 }
 
-void DiskUrlCache::clear() {
-  writing_.clear();
-  addresses_.clear();
-  QNetworkDiskCache::clear();
-}
-
 qint64 DiskUrlCache::expire() {
-  // The size is known but for the first time, when it is measured by an expiry too.
-  if (measuring_) return QNetworkDiskCache::expire();
-  bool overMaximum = false;
-  {
-    const QScopedValueRollback<bool> measuring(measuring_, true);
-    overMaximum = cacheSize() >= maximumCacheSize();
+  CacheIndex& index = Index();
+  if (index.TotalBytes() < maximumCacheSize()) return index.TotalBytes();
+  const qint64 goal = maximumCacheSize() * 9 / 10;
+  while (index.Count() > 0 && index.TotalBytes() >= goal) {
+    const std::string oldest = *index.Oldest();
+    QFile::remove(dataDirectory_ + QString::fromStdString(oldest));
+    index.Take(oldest);
+    journal_.RecordTake(oldest);
   }
-  const qint64 size = QNetworkDiskCache::expire();
-  if (overMaximum) ReadAddresses();
-  return size;
+  return index.TotalBytes();
 }
 
-void DiskUrlCache::ReadAddresses() {
-  addresses_.clear();
-  QDirIterator files(cacheDirectory(), QDir::Files, QDirIterator::Subdirectories);
-  while (files.hasNext()) {
-    const QNetworkCacheMetaData metaData = fileMetaData(files.next());
-    if (metaData.isValid()) addresses_.insert(Encoded(metaData.url()));
+CacheIndex& DiskUrlCache::Index() {
+  if (reading_.valid()) index_ = reading_.get();
+  return index_;
+}
+
+std::string DiskUrlCache::FileOf(const QUrl& url) {
+  // The cache's own naming: the address without password and fragment, hashed.
+  QUrl named = url;
+  named.setPassword(QString());
+  named.setFragment(QString());
+  const QByteArray hash =
+      QCryptographicHash::hash(named.toEncoded(), QCryptographicHash::Sha1).left(8);
+  qlonglong leading = 0;
+  std::memcpy(&leading, hash.constData(), sizeof leading);
+  const QByteArray id = QByteArray::number(leading, 36).left(8);
+  const uint folder = static_cast<uint>(id.at(id.size() - 1)) % 16;
+  return (QByteArray::number(folder, 16) + '/' + id + ".d").toStdString();
+}
+
+void DiskUrlCache::Reindex(const QUrl& url, bool written) {
+  const std::string file = FileOf(url);
+  const QFileInfo info(dataDirectory_ + QString::fromStdString(file));
+  if (info.exists() && (written || !index_.Holds(file))) {
+    const CacheIndex::Entry entry{Encoded(url), info.size(), QDateTime::currentMSecsSinceEpoch()};
+    journal_.RecordPut(file, entry);
+    index_.Put(file, entry);
+  } else if (index_.Take(file)) {
+    journal_.RecordTake(file);
   }
 }
 

@@ -2,40 +2,61 @@
 
 #include <QHash>
 #include <QNetworkDiskCache>
+#include <QPointer>
 #include <QUrl>
+#include <future>
 #include <string>
-#include <unordered_set>
+#include <vector>
+
+#include "platform/qt/CacheIndex.h"
+#include "platform/qt/CacheJournal.h"
 
 namespace platform::qt {
 
-// The browsers' disk cache, which also keeps the addresses of its entries in memory: read from
-// the disk once, when it opens, and kept in step through the cache's own calls, so that listing
-// them costs no reading of the disk however many entries it holds.
+// The browsers' disk cache, with an index of its entries (address, size, age) in memory and in
+// a file beside it. The index is read and checked against the directory on a thread of its own
+// while the program starts, and kept in step through the cache's own calls: listing entries by
+// address and the cache's expiry cost what they touch, not the number of entries.
 class DiskUrlCache : public QNetworkDiskCache {
   Q_OBJECT
  public:
   explicit DiskUrlCache(const QString& directory, QObject* parent = nullptr);
 
-  // The encoded source addresses of the stored entries.
-  const std::unordered_set<std::string>& Addresses() const { return addresses_; }
+  // The encoded source addresses of the stored entries that hold text (none for an empty text).
+  std::vector<std::string> AddressesContaining(const std::string& text);
 
+  // A stored answer that varies with a request header other than the encoding is handed out
+  // as expired, so that the site confirms it for each request.
+  QNetworkCacheMetaData metaData(const QUrl& url) override;
+  // An answer that varies with everything (Vary: *) is not kept.
   QIODevice* prepare(const QNetworkCacheMetaData& metaData) override;
   void insert(QIODevice* device) override;
   bool remove(const QUrl& url) override;
-  void clear() override;
 
  protected:
-  // Over its maximum size the cache deletes its oldest files without a call per entry.
+  // Deletes the oldest entries by the index, without visiting the others.
   qint64 expire() override;
 
  private:
-  // From the entries' files; a file that cannot be read is passed over.
-  void ReadAddresses();
+  // The index, once its reading has ended; before any change to the directory.
+  CacheIndex& Index();
+  // The entry file of url, under the data directory, as the cache names it.
+  static std::string FileOf(const QUrl& url);
+  // Brings the index in step with what the disk holds for url now; written tells that the
+  // cache has just stored it anew.
+  void Reindex(const QUrl& url, bool written);
 
-  std::unordered_set<std::string> addresses_;
-  // Entries being written, by the device that takes their content.
-  QHash<QIODevice*, QUrl> writing_;
-  bool measuring_ = false;
+  QString dataDirectory_;
+  std::future<CacheIndex> reading_;
+  CacheIndex index_;
+  CacheJournal journal_;
+  // Entries being written, by the device that takes their content; a device that a removal
+  // cancelled is deleted with its write.
+  struct Write {
+    QPointer<QIODevice> device;
+    QUrl url;
+  };
+  QHash<QIODevice*, Write> writing_;
 };
 
 }  // namespace platform::qt

@@ -6,7 +6,8 @@
 namespace platform::qt {
 
 QtServices::QtServices(const QString& cacheDirectory)
-    : network(new DiskUrlCache(cacheDirectory)),
+    : cacheDirectory(cacheDirectory),
+      network(new DiskUrlCache(this->cacheDirectory.Directory())),
       urlCache(network.Cache()),
       desktop(network),
       shell(desktop, application) {

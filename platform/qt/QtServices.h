@@ -4,6 +4,7 @@
 
 #include "platform/Services.h"
 #include "platform/qt/BrowserNetwork.h"
+#include "platform/qt/CacheDirectoryLock.h"
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtClock.h"
 #include "platform/qt/QtDesktop.h"
@@ -20,6 +21,7 @@ class QtServices {
   explicit QtServices(const QString& cacheDirectory);
   platform::Services Services();
 
+  CacheDirectoryLock cacheDirectory;
   QtApplication application;
   BrowserNetwork network;
   QtUrlCache urlCache;

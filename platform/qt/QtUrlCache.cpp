@@ -4,11 +4,10 @@
 
 namespace platform::qt {
 
-std::vector<CacheEntry> QtUrlCache::ContentEntries() {
+std::vector<CacheEntry> QtUrlCache::ContentEntriesContaining(const std::string& text) {
   std::vector<CacheEntry> entries;
-  entries.reserve(cache_.Addresses().size());
-  for (const std::string& address : cache_.Addresses()) {
-    entries.push_back({address, kNormalCacheEntry});
+  for (std::string& address : cache_.AddressesContaining(text)) {
+    entries.push_back({std::move(address), kNormalCacheEntry});
   }
   return entries;
 }

@@ -10,7 +10,7 @@ class QtUrlCache : public platform::UrlCache {
  public:
   explicit QtUrlCache(DiskUrlCache& cache) : cache_(cache) {}
   // Every entry is a normal one: the disk cache keeps nothing but content.
-  std::vector<CacheEntry> ContentEntries() override;
+  std::vector<CacheEntry> ContentEntriesContaining(const std::string& text) override;
   bool DeleteEntry(const std::string& sourceUrl) override;
 
  private:

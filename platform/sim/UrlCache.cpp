@@ -1,6 +1,9 @@
 #include "platform/sim/UrlCache.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "text/Text.h"
 
 namespace platform::sim {
 namespace {
@@ -14,9 +17,14 @@ auto FindEntry(Entries& entries, const std::string& sourceUrl) {
 
 }  // namespace
 
-std::vector<platform::CacheEntry> UrlCache::ContentEntries() {
+std::vector<platform::CacheEntry> UrlCache::ContentEntriesContaining(const std::string& text) {
   const std::size_t count = std::min(entries_.size(), enumerationLimit_.value_or(entries_.size()));
-  return {entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count)};
+  std::vector<platform::CacheEntry> found;
+  std::copy_if(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(count),
+               std::back_inserter(found), [&](const platform::CacheEntry& entry) {
+                 return text::Contains(entry.sourceUrl, text);
+               });
+  return found;
 }
 
 bool UrlCache::DeleteEntry(const std::string& sourceUrl) {

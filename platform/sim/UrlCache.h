@@ -11,10 +11,11 @@
 
 namespace platform::sim {
 
-// The URL cache: one entry per source address, in the order first stored.
+// The URL cache: one entry per source address, in the order first stored. Its enumeration visits
+// the entries in that order, and fails where told to, whatever the text looked for.
 class UrlCache : public platform::UrlCache {
  public:
-  std::vector<platform::CacheEntry> ContentEntries() override;
+  std::vector<platform::CacheEntry> ContentEntriesContaining(const std::string& text) override;
   bool DeleteEntry(const std::string& sourceUrl) override;
 
   // Stores the address, or gives its entry the type.

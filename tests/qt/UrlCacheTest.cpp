@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
+#include <QFile>
+#include <QNetworkDiskCache>
+#include <QPointer>
 #include <algorithm>
 #include <string>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/qt/DiskUrlCache.h"
 #include "platform/qt/QtUrlCache.h"
@@ -14,75 +18,108 @@ namespace {
 
 using platform::CacheEntry;
 
+std::vector<std::string> Sorted(std::vector<std::string> addresses) {
+  std::sort(addresses.begin(), addresses.end());
+  return addresses;
+}
+
+// What the cache directory holds, read from every entry file as the cache itself reads one.
+std::vector<std::string> OnDisk(const QString& directory, const std::string& text) {
+  std::vector<std::string> addresses;
+  QNetworkDiskCache reader;
+  QDirIterator files(directory, {"*.d"}, QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    const std::string address = reader.fileMetaData(files.next()).url().toEncoded().toStdString();
+    if (address.find(text) != std::string::npos) addresses.push_back(address);
+  }
+  return Sorted(addresses);
+}
+
 class UrlCacheTest : public testing::Test {
  protected:
   UrlCacheTest() {
     for (const char* path : {"/auction/goods/goods_on_sale.htm", "/other.htm"}) {
-      site.Page(path, "<html><body>list</body></html>", "text/html",
-                {{"Cache-Control", "max-age=3600"}});
+      Serve(path, "list");
     }
   }
 
-  std::vector<std::string> Addresses() {
+  void Serve(const std::string& path, const std::string& body) {
+    site.Page(path, "<html><body>" + body + "</body></html>", "text/html",
+              {{"Cache-Control", "max-age=3600"}});
+  }
+
+  std::vector<std::string> Listed(const std::string& text) {
     std::vector<std::string> addresses;
-    for (const CacheEntry& entry : cache.ContentEntries()) {
+    for (const CacheEntry& entry : cache.ContentEntriesContaining(text)) {
       EXPECT_EQ(entry.entryType, platform::kNormalCacheEntry) << entry.sourceUrl;
       addresses.push_back(entry.sourceUrl);
     }
-    std::sort(addresses.begin(), addresses.end());
-    return addresses;
+    return Sorted(addresses);
   }
+
+  QString Directory() const { return rig.cacheDirectory.path(); }
 
   LocalSite site;
   BrowserRig rig;
   platform::qt::QtUrlCache cache{rig.network.Cache()};
+  const std::string onSale = site.Address("/auction/goods/goods_on_sale.htm");
 };
 
 TEST_F(UrlCacheTest, EmptyAtFirst) {
-  EXPECT_TRUE(cache.ContentEntries().empty());
+  EXPECT_TRUE(Listed("http://").empty());
 }
 
-TEST_F(UrlCacheTest, WhatTheBrowserLoadsIsListedByItsAddress) {
-  const std::string onSale = site.Address("/auction/goods/goods_on_sale.htm");
+TEST_F(UrlCacheTest, WhatTheBrowserLoadsIsListedByWhatItsAddressHolds) {
   rig.Load(onSale + "?page=1");
   rig.Load(onSale + "?page=2");
   rig.Load(site.Address("/other.htm"));
 
-  EXPECT_EQ(Addresses(), (std::vector<std::string>{onSale + "?page=1", onSale + "?page=2",
-                                                   site.Address("/other.htm")}));
+  EXPECT_EQ(Listed("http://"), (std::vector<std::string>{onSale + "?page=1", onSale + "?page=2",
+                                                         site.Address("/other.htm")}));
+  EXPECT_EQ(Listed(onSale), (std::vector<std::string>{onSale + "?page=1", onSale + "?page=2"}));
+  EXPECT_EQ(Listed("page=2"), std::vector<std::string>{onSale + "?page=2"});
+  EXPECT_TRUE(Listed("GOODS_ON_SALE").empty()) << "byte for byte";
+  EXPECT_TRUE(Listed("").empty());
 }
 
 TEST_F(UrlCacheTest, EntriesAreKeptOnDiskAndListedByTheNextRun) {
   rig.Load(site.Address("/other.htm"));
-  platform::qt::DiskUrlCache reopened(rig.cacheDirectory.path());
-  EXPECT_EQ(reopened.Addresses(), std::unordered_set<std::string>{site.Address("/other.htm")});
+  platform::qt::DiskUrlCache reopened(Directory());
+  EXPECT_EQ(reopened.AddressesContaining("http://"),
+            std::vector<std::string>{site.Address("/other.htm")});
 }
 
-// The listing is kept in memory; after loads, deletions and the cache's own expiry of its
-// oldest files it is still what the disk holds, as a cache opened anew reads it.
+// The listing is kept in memory, the matches of a text in step once asked for; after loads,
+// deletions and the cache's own expiry of its oldest files it is still what the disk holds.
 TEST_F(UrlCacheTest, TheListingIsWhatTheDiskHolds) {
-  const auto onDisk = [&] {
-    return platform::qt::DiskUrlCache(rig.cacheDirectory.path()).Addresses();
+  const std::vector<std::string> texts{"http://", onSale, "/page"};
+  const auto expectInStep = [&](const char* after) {
+    for (const std::string& text : texts) {
+      EXPECT_EQ(Listed(text), OnDisk(Directory(), text)) << text << " after " << after;
+    }
   };
-  const std::string page(20 * 1024, 'x');
+  expectInStep("nothing");
   for (int i = 0; i < 12; ++i) {
-    site.Page("/page" + std::to_string(i) + ".htm", "<html><body>" + page + "</body></html>",
-              "text/html", {{"Cache-Control", "max-age=3600"}});
+    Serve("/page" + std::to_string(i) + ".htm", std::string(20 * 1024, 'x'));
   }
-  const std::string onSale = site.Address("/auction/goods/goods_on_sale.htm");
   rig.Load(onSale + "?page=1");
   rig.Load(site.Address("/page0.htm"));
   rig.Load(site.Address("/other.htm"));
-  EXPECT_EQ(rig.network.Cache().Addresses(), onDisk());
+  expectInStep("loads");
 
   EXPECT_TRUE(cache.DeleteEntry(onSale + "?page=1"));
-  EXPECT_EQ(rig.network.Cache().Addresses(), onDisk());
+  expectInStep("a deletion");
 
   // Over its maximum, storing a page deletes the oldest files.
   rig.network.Cache().setMaximumCacheSize(100 * 1024);
   for (int i = 1; i < 12; ++i) rig.Load(site.Address("/page" + std::to_string(i) + ".htm"));
-  EXPECT_LT(onDisk().size(), 12u) << "nothing expired";
-  EXPECT_EQ(rig.network.Cache().Addresses(), onDisk());
+  EXPECT_LT(OnDisk(Directory(), "/page").size(), 12u) << "nothing expired";
+  EXPECT_EQ(OnDisk(Directory(), "/page").back(), site.Address("/page9.htm")) << "the newest stay";
+  expectInStep("expiry");
+
+  rig.network.Cache().clear();
+  expectInStep("clearing");
+  EXPECT_TRUE(Listed("http://").empty());
 }
 
 TEST_F(UrlCacheTest, ADeletedEntryIsGoneAndItsPageComesFromTheServerAgain) {
@@ -90,7 +127,7 @@ TEST_F(UrlCacheTest, ADeletedEntryIsGoneAndItsPageComesFromTheServerAgain) {
   rig.Load(address);
 
   EXPECT_TRUE(cache.DeleteEntry(address));
-  EXPECT_TRUE(Addresses().empty());
+  EXPECT_TRUE(Listed("http://").empty());
   EXPECT_FALSE(cache.DeleteEntry(address));
 
   // No copy kept elsewhere (the engine's memory) answers instead of the server.
@@ -99,13 +136,62 @@ TEST_F(UrlCacheTest, ADeletedEntryIsGoneAndItsPageComesFromTheServerAgain) {
 }
 
 TEST_F(UrlCacheTest, DeletingAnAddressLeavesTheOthers) {
-  const std::string onSale = site.Address("/auction/goods/goods_on_sale.htm");
   rig.Load(onSale + "?page=1");
   rig.Load(site.Address("/other.htm"));
 
   EXPECT_TRUE(cache.DeleteEntry(onSale + "?page=1"));
   EXPECT_FALSE(cache.DeleteEntry(onSale));
-  EXPECT_EQ(Addresses(), std::vector<std::string>{site.Address("/other.htm")});
+  EXPECT_EQ(Listed("http://"), std::vector<std::string>{site.Address("/other.htm")});
+}
+
+// A removal while an address is written twice cancels one write; the other one stores the
+// entry, and the listing holds it.
+TEST_F(UrlCacheTest, TheSurvivingWriteOfAnAddressIsListed) {
+  platform::qt::DiskUrlCache& disk = rig.network.Cache();
+  QNetworkCacheMetaData metaData;
+  metaData.setUrl(QUrl(QString::fromStdString(onSale)));
+  metaData.setSaveToDisk(true);
+  const QPointer<QIODevice> first = disk.prepare(metaData);
+  const QPointer<QIODevice> second = disk.prepare(metaData);
+  ASSERT_TRUE(first && second);
+
+  EXPECT_TRUE(disk.remove(metaData.url()));
+  // The cancelled write's device is gone with it; the other one is stored.
+  ASSERT_NE(first.isNull(), second.isNull()) << "one write cancelled";
+  disk.insert(first ? first : second);
+
+  EXPECT_EQ(OnDisk(Directory(), onSale), std::vector<std::string>{onSale});
+  EXPECT_EQ(Listed(onSale), std::vector<std::string>{onSale});
+}
+
+// The index file is not trusted: what changed behind it, or after a crash cut it short, is
+// found by the next run.
+TEST_F(UrlCacheTest, TheNextRunChecksTheIndexFileAgainstTheDirectory) {
+  rig.Load(onSale + "?page=1");
+  rig.Load(onSale + "?page=2");
+  rig.Load(site.Address("/other.htm"));
+  const QString indexFile = Directory() + "/index.txt";
+  const auto reopened = [&] {
+    return Sorted(platform::qt::DiskUrlCache(Directory()).AddressesContaining("http://"));
+  };
+  const std::vector<std::string> all = OnDisk(Directory(), "http://");
+  ASSERT_EQ(all.size(), 3u);
+
+  // A file deleted behind the index's back.
+  QNetworkDiskCache plain;
+  plain.setCacheDirectory(Directory());
+  ASSERT_TRUE(plain.remove(QUrl(QString::fromStdString(onSale + "?page=2"))));
+  EXPECT_EQ(reopened(), OnDisk(Directory(), "http://"));
+
+  // The index file cut short in its last line, then gone altogether.
+  QFile index(indexFile);
+  ASSERT_TRUE(index.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(index.resize(index.size() - 5));
+  index.close();
+  EXPECT_EQ(reopened(), OnDisk(Directory(), "http://"));
+  ASSERT_TRUE(QFile::remove(indexFile));
+  EXPECT_EQ(reopened(), OnDisk(Directory(), "http://"));
+  EXPECT_TRUE(QFile::exists(indexFile)) << "written anew";
 }
 
 }  // namespace

@@ -95,11 +95,17 @@ TEST(SimUrlCache, HoldsWhatTheBrowserLoadedAndFailsOnDemand) {
   cache.Add("http://h/list.css", 0x100);
   cache.Add("http://h/list?page=3");
 
-  EXPECT_EQ(Listed(cache.ContentEntries()), (std::vector<Listing>{{"http://h/list?page=2", 1},
-                                                                  {"http://h/list.css", 0x100},
-                                                                  {"http://h/list?page=3", 1}}));
+  EXPECT_EQ(
+      Listed(cache.ContentEntriesContaining("http://h/list")),
+      (std::vector<Listing>{
+          {"http://h/list?page=2", 1}, {"http://h/list.css", 0x100}, {"http://h/list?page=3", 1}}));
+  EXPECT_EQ(Listed(cache.ContentEntriesContaining("?page=3")),
+            (std::vector<Listing>{{"http://h/list?page=3", 1}}));
+  EXPECT_TRUE(cache.ContentEntriesContaining("http://H/").empty()) << "byte for byte";
+  EXPECT_TRUE(cache.ContentEntriesContaining("").empty());
   cache.FailEnumerationAfter(1);
-  EXPECT_EQ(cache.ContentEntries().size(), 1u);
+  EXPECT_EQ(cache.ContentEntriesContaining("http://h/list").size(), 1u);
+  EXPECT_TRUE(cache.ContentEntriesContaining("?page=3").empty()) << "not reached";
 
   cache.RefuseDeletionOf("http://h/list?page=3");
   EXPECT_TRUE(cache.DeleteEntry("http://h/list?page=2"));
