@@ -20,9 +20,13 @@ namespace showcase {
 //                      (-LoginPending +RecommendedPagePending), RecommendedItemsBlock
 //                      (-RecommendedPagePending +OnSalePagePending +PageJumpPending)
 //   CancelPass.cpp     CancelExpiredRecommendations (+RecommendedPagePending
-//                      +OnSalePagePending; -OnSalePagePending for each row at the limit)
-//   OnSaleWalk.cpp     OnSaleBlock (-FirstOnSalePage on the first page; -RecommendedPagePending
-//                      -PageJumpPending on a jump; -OnSalePagePending once no slot is left)
+//                      +OnSalePagePending at its start; +OnSalePagePending at each row, then
+//                      -OnSalePagePending when the row is at the limit)
+//   OnSaleWalk.cpp     OnSaleBlock (-FirstOnSalePage on the cycle's first page with rows
+//                      and a free slot; -RecommendedPagePending -PageJumpPending only at the
+//                      jump that PageJumpPending asks for, the first page's jump to
+//                      CurrentPage, not at the walk's later jumps; -OnSalePagePending once no
+//                      slot is left)
 //   RecommendPass.cpp  RecommendOnSaleItems (+OnSalePagePending when it ticked any row)
 //   Notice.cpp         WebBrowser5DownloadComplete, GetDocumentSource, GetNoticeStartUrl,
 //                      CheckEdition

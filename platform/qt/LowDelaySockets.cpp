@@ -8,13 +8,24 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
 using SocketCall = int (*)(int, int, int);
 
-SocketCall LibrarySocket() {
-  static const auto call = reinterpret_cast<SocketCall>(dlsym(RTLD_NEXT, "socket"));
+// The kernel's own call, for a process in which the C library's socket() is not found after
+// this one: the program still gets its sockets.
+int KernelSocket(int domain, int type, int protocol) {
+  return static_cast<int>(syscall(SYS_socket, domain, type, protocol));
+}
+
+SocketCall PlainSocket() {
+  static const SocketCall call = [] {
+    const auto library = reinterpret_cast<SocketCall>(dlsym(RTLD_NEXT, "socket"));
+    return library != nullptr ? library : &KernelSocket;
+  }();
   return call;
 }
 
@@ -27,7 +38,7 @@ bool IsTcp(int domain, int type) {
 }  // namespace
 
 extern "C" int socket(int domain, int type, int protocol) {
-  const int descriptor = LibrarySocket()(domain, type, protocol);
+  const int descriptor = PlainSocket()(domain, type, protocol);
   if (descriptor >= 0 && IsTcp(domain, type)) {
     const int on = 1;
     setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

@@ -15,13 +15,15 @@ namespace {
 
 using tests::support::ServerProcess;
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr const char* kForm = "application/x-www-form-urlencoded";
 
-// Pages that a browser may keep for an hour, or keep but ask about every time.
+// Pages that a browser may keep for an hour, or keep but ask about every time; the seller's
+// pages are private and vary with the cookie.
 const struct {
   const char* name;
   std::vector<std::string> arguments;
@@ -117,6 +119,48 @@ TEST(EndToEnd, AnotherStartOnYesterdaysCacheShowsTheNoticeAndChecksTheEdition) {
     }
     EXPECT_EQ(link.Failed(), 0) << "the notice was asked for";
   }
+}
+
+// The same user starts the program again on the cache that a logged-in run left. The seller
+// has not logged in in this run, and the session pages were kept for the last run's cookie: the
+// login target is asked of the seller centre and shows the login form; the cycle runs once the
+// seller logs in there.
+TEST(EndToEnd, AnotherStartAsksTheSellerCentreForTheLoginTargetAnew) {
+  FlakyLink link;
+  ServerProcess server({"--items", "12", "--slots", "3", "--rows-per-page", "5", "--promoted", "1",
+                        "--cache-max-age", "3600", "--page-host", link.Host()});
+  link.Connect(server.Port());
+  QTemporaryDir cache;
+  {
+    RealWindow first(server, link.Host(), cache.path());
+    StartCycle(first);
+    ASSERT_TRUE(PaneEndsWith(first, kSlotsUsed));
+    Settle();
+  }
+  ASSERT_THAT(server.PromotedIds(), ElementsAre(1, 11, 12));
+  PostByHand(server, "/auction/goods/goods_recommend_item.htm", "event_submit_do_unrecommend",
+             "&selectedIds=11&selectedIds=12");
+
+  RealWindow again(server, link.Host(), cache.path());
+  again.WaitForNotice();
+  const std::size_t asked = link.Requests().size();
+  again.Type("Edit5", "1");
+  again.Click("Button1");
+  ASSERT_FALSE(again.PageWith(u"id=TPL_password").empty()) << "the login form";
+  Settle();
+  const std::vector<std::string> requests = link.Requests();
+  ASSERT_THAT(std::vector(requests.begin() + asked, requests.end()),
+              Contains("GET /seller_admin.htm HTTP/1.1"))
+      << "the login target came from the cache";
+  ASSERT_THAT(again.Pane(), IsEmpty()) << "a login that this run's seller did not make";
+  ASSERT_THAT(again.LogFile(), IsEmpty());
+
+  again.LogInThroughPage();
+  ASSERT_TRUE(PaneEndsWith(again, kSlotsUsed));
+  Settle();
+  EXPECT_THAT(server.PromotedIds(), ElementsAre(1, 11, 12));
+  EXPECT_THAT(StartingWith(again.LogFile(), "：用户登录成功！"), SizeIs(1));
+  EXPECT_THAT(again.Boxes(), IsEmpty());
 }
 
 }  // namespace

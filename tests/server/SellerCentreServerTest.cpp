@@ -237,18 +237,32 @@ TEST(SellerCentreServer, ASlowOrRefusingSellerCentreAsTheCommandLineAsks) {
 }
 
 // As a real site lets browsers keep its pages: for a while, then asking whether they changed.
+// A page that differs with the session is kept by the seller's browser alone, and only for a
+// request with the same cookie.
 TEST(SellerCentreServer, CacheablePagesAsTheCommandLineAsks) {
-  const std::vector<std::string> pages = {
-      "/",     "/ad/ad.html",       kLoginTarget,        kRecommended,
-      kOnSale, kOnSale + "?page=2", "/data/Quorvane.rar"};
+  const struct {
+    std::string path;
+    bool withSession;  // asked with the session's cookie
+    bool perSession;   // what it shows depends on the session
+  } pages[] = {
+      {"/", true, false},
+      {"/ad/ad.html", true, false},
+      {"/data/Quorvane.rar", true, false},
+      {kLoginTarget, false, true},
+      {kLoginTarget, true, true},
+      {kRecommended, true, true},
+      {kOnSale, true, true},
+      {kOnSale + "?page=2", true, true},
+  };
   {
     ServerProcess plain({"--items", "7", "--rows-per-page", "3"});
     const httplib::Headers session{{"Cookie", plain.SessionCookie()}};
-    for (const std::string& path : pages) {
-      const auto page = plain.Client().Get(path, session);
-      ASSERT_TRUE(page) << path;
-      EXPECT_FALSE(page->has_header("Cache-Control")) << path;
-      EXPECT_FALSE(page->has_header("ETag")) << path;
+    for (const auto& p : pages) {
+      const auto page = plain.Client().Get(p.path, session);
+      ASSERT_TRUE(page) << p.path;
+      EXPECT_FALSE(page->has_header("Cache-Control")) << p.path;
+      EXPECT_FALSE(page->has_header("ETag")) << p.path;
+      EXPECT_FALSE(page->has_header("Vary")) << p.path;
     }
   }
   ServerProcess server({"--items", "7", "--rows-per-page", "3", "--cache-max-age", "60"});
@@ -258,23 +272,31 @@ TEST(SellerCentreServer, CacheablePagesAsTheCommandLineAsks) {
     more.insert(session.begin(), session.end());
     return more;
   };
-  for (const std::string& path : pages) {
-    SCOPED_TRACE(path);
-    const auto page = client.Get(path, session);
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.path + (p.withSession ? " with the session" : " without a session"));
+    const auto asked = [&](httplib::Headers more) {
+      return p.withSession ? withSession(std::move(more)) : more;
+    };
+    const auto page = client.Get(p.path, asked({}));
     ASSERT_TRUE(page);
     EXPECT_EQ(page->status, 200);
-    EXPECT_EQ(page->get_header_value("Cache-Control"), "max-age=60");
+    const std::string cacheControl = p.perSession ? "private, max-age=60" : "max-age=60";
+    const std::string vary = p.perSession ? "Cookie" : "";
+    EXPECT_EQ(page->get_header_value("Cache-Control"), cacheControl);
+    EXPECT_EQ(page->get_header_value("Vary"), vary);
     const std::string tag = page->get_header_value("ETag");
     ASSERT_THAT(tag, testing::MatchesRegex("\".+\""));
 
-    for (const std::string& asked : {tag, "\"other\", " + tag, "W/" + tag, std::string("*")}) {
-      const auto same = client.Get(path, withSession({{"If-None-Match", asked}}));
-      ASSERT_TRUE(same) << asked;
-      EXPECT_EQ(same->status, 304) << asked;
-      EXPECT_THAT(same->body, IsEmpty()) << asked;
-      EXPECT_EQ(same->get_header_value("ETag"), tag) << asked;
+    for (const std::string& named : {tag, "\"other\", " + tag, "W/" + tag, std::string("*")}) {
+      const auto same = client.Get(p.path, asked({{"If-None-Match", named}}));
+      ASSERT_TRUE(same) << named;
+      EXPECT_EQ(same->status, 304) << named;
+      EXPECT_THAT(same->body, IsEmpty()) << named;
+      EXPECT_EQ(same->get_header_value("ETag"), tag) << named;
+      EXPECT_EQ(same->get_header_value("Cache-Control"), cacheControl) << named;
+      EXPECT_EQ(same->get_header_value("Vary"), vary) << named;
     }
-    const auto changed = client.Get(path, withSession({{"If-None-Match", "\"other\""}}));
+    const auto changed = client.Get(p.path, asked({{"If-None-Match", "\"other\""}}));
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->status, 200);
     EXPECT_EQ(changed->body, page->body);

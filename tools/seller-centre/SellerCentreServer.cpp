@@ -137,19 +137,19 @@ void SellerCentreServer::Stop() {
 void SellerCentreServer::Route() {
   using Request = httplib::Request;
   using Response = httplib::Response;
-  http_.Get(PathPattern(sellercentre::MakerHomeAddress(hosts_)),
-            [this](const Request& request, Response& response) {
-              SendPage(request, response, sellercentre::RenderMakerHomePage(hosts_));
-            });
-  http_.Get(PathPattern(sellercentre::NoticeAddress(hosts_)),
-            [this](const Request& request, Response& response) {
-              const std::lock_guard lock(mutex_);
-              SendPage(request, response, sellercentre::RenderNoticePage(shop_.notice));
-            });
+  http_.Get(PathPattern(sellercentre::MakerHomeAddress(hosts_)), [this](const Request& request,
+                                                                        Response& response) {
+    SendPage(request, response, sellercentre::RenderMakerHomePage(hosts_), Keeping::Shared);
+  });
+  http_.Get(PathPattern(sellercentre::NoticeAddress(hosts_)), [this](const Request& request,
+                                                                     Response& response) {
+    const std::lock_guard lock(mutex_);
+    SendPage(request, response, sellercentre::RenderNoticePage(shop_.notice), Keeping::Shared);
+  });
   http_.Get(PathPattern(sellercentre::UpdateAddress(hosts_)),
             [this](const Request& request, Response& response) {
               SendContent(request, response, *sellercentre::RenderUpdateDownload().source,
-                          "application/octet-stream");
+                          "application/octet-stream", Keeping::Shared);
             });
   const std::string loginTarget = PathPattern(sellercentre::LoginTargetAddress(hosts_));
   http_.Get(loginTarget, [this](const Request& r, Response& s) { ServeLoginTarget(r, s); });
@@ -183,7 +183,8 @@ void SellerCentreServer::ServeLoginTarget(const httplib::Request& request,
                                           httplib::Response& response) {
   SendPage(request, response,
            sessions_.IsOpen(request) ? sellercentre::RenderSellerHomePage(hosts_)
-                                     : sellercentre::RenderLoginPage(hosts_));
+                                     : sellercentre::RenderLoginPage(hosts_),
+           Keeping::PerSession);
 }
 
 void SellerCentreServer::LogIn(const httplib::Request& request, httplib::Response& response) {
@@ -198,11 +199,17 @@ void SellerCentreServer::LogIn(const httplib::Request& request, httplib::Respons
 }
 
 void SellerCentreServer::SendContent(const httplib::Request& request, httplib::Response& response,
-                                     const std::string& content, const char* contentType) const {
+                                     const std::string& content, const char* contentType,
+                                     Keeping keeping) const {
   if (serving_.cacheMaxAge) {
     const std::string tag = EntityTag(content);
-    response.set_header("Cache-Control",
-                        "max-age=" + std::to_string(serving_.cacheMaxAge->count()));
+    const std::string maxAge = "max-age=" + std::to_string(serving_.cacheMaxAge->count());
+    if (keeping == Keeping::PerSession) {
+      response.set_header("Cache-Control", "private, " + maxAge);
+      response.set_header("Vary", "Cookie");
+    } else {
+      response.set_header("Cache-Control", maxAge);
+    }
     response.set_header("ETag", tag);
     if (NamesTag(request.get_header_value("If-None-Match"), tag)) {
       response.status = 304;
@@ -213,8 +220,8 @@ void SellerCentreServer::SendContent(const httplib::Request& request, httplib::R
 }
 
 void SellerCentreServer::SendPage(const httplib::Request& request, httplib::Response& response,
-                                  const sellercentre::Page& page) const {
-  SendContent(request, response, page.markup, kHtml);
+                                  const sellercentre::Page& page, Keeping keeping) const {
+  SendContent(request, response, page.markup, kHtml, keeping);
 }
 
 bool SellerCentreServer::RequireSession(const httplib::Request& request,
@@ -232,7 +239,8 @@ void SellerCentreServer::ServeRecommendedList(const httplib::Request& request,
                                               httplib::Response& response) {
   if (!RequireSession(request, response)) return;
   const std::lock_guard lock(mutex_);
-  SendPage(request, response, sellercentre::RenderRecommendedPage(shop_, hosts_));
+  SendPage(request, response, sellercentre::RenderRecommendedPage(shop_, hosts_),
+           Keeping::PerSession);
 }
 
 void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
@@ -241,8 +249,8 @@ void SellerCentreServer::ServeOnSaleList(const httplib::Request& request,
   const std::optional<std::int32_t> page = RequestedPage(request);
   if (!page) return Refuse(response, {400, "page is a number"});
   const std::lock_guard lock(mutex_);
-  SendPage(request, response,
-           sellercentre::RenderOnSalePage(shop_, hosts_, shop_.ClampPage(*page)));
+  SendPage(request, response, sellercentre::RenderOnSalePage(shop_, hosts_, shop_.ClampPage(*page)),
+           Keeping::PerSession);
 }
 
 template <class Change>

@@ -24,7 +24,8 @@ struct Serving {
   // address; empty: the address it listens on.
   std::string pageHost;
   // The GET pages may be kept this long, as a real site lets browsers keep its pages, and carry
-  // an ETag that a revalidation names to be answered 304; none: no caching headers.
+  // an ETag that a revalidation names to be answered 304; none: no caching headers. The pages
+  // that differ with the session are kept only by the seller's browser, for the same cookie.
   std::optional<std::chrono::seconds> cacheMaxAge;
 };
 
@@ -52,11 +53,14 @@ class SellerCentreServer {
   template <class Change>
   void ApplyListPost(const httplib::Request& request, httplib::Response& response,
                      const std::string& list, const char* eventField, Change change);
+  // Who may keep an answer: any cache, or only the browser that sent the session's cookie,
+  // for a page that differs with the session.
+  enum class Keeping { Shared, PerSession };
   // Answers a GET with content, with the caching headers that the site sends.
   void SendContent(const httplib::Request& request, httplib::Response& response,
-                   const std::string& content, const char* contentType) const;
+                   const std::string& content, const char* contentType, Keeping keeping) const;
   void SendPage(const httplib::Request& request, httplib::Response& response,
-                const sellercentre::Page& page) const;
+                const sellercentre::Page& page, Keeping keeping) const;
   // False, after answering with the login page, when the request has no session.
   bool RequireSession(const httplib::Request& request, httplib::Response& response);
 

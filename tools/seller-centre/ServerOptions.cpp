@@ -33,7 +33,8 @@ void AddOptions(CLI::App& app, ServerOptions& options) {
                  "host:port that the pages' addresses name (default: where it listens)");
   app.add_option("--cache-max-age", options.cacheMaxAge,
                  "Seconds for which browsers may keep the GET pages (Cache-Control max-age, with "
-                 "an ETag that a 304 revalidates); default: no caching headers")
+                 "an ETag that a 304 revalidates; the seller's pages private, varying with the "
+                 "cookie); default: no caching headers")
       ->check(CLI::Range(0, 365 * 24 * 3600));
 }
 
