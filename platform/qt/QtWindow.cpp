@@ -40,7 +40,17 @@ WindowHandle QtWindow::Handle() const {
 }
 
 void QtWindow::Show() {
-  setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (isVisible()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  } else if (testAttribute(Qt::WA_WState_Created)) {
+    // On X11 a withdrawn window keeps its minimised state and the iconic start hint that a
+    // minimise wrote, and Qt clears them only by mapping the native window, hidden or not. A
+    // hidden window comes back as a new native window, in the normal state, where it was.
+    const QPoint place = pos();
+    destroy();
+    move(place);
+    overrideWindowState(windowState() & ~Qt::WindowMinimized);
+  }
   show();
   raise();
   activateWindow();
@@ -77,7 +87,8 @@ void QtWindow::changeEvent(QEvent* event) {
   gate_.Deliver([this] {
     minimiseAllowed_ = false;
     SendSysCommand(kScMinimize, 0);
-    if (!minimiseAllowed_) setWindowState(windowState() & ~Qt::WindowMinimized);
+    // A window that the handler hid keeps the state until it is shown again.
+    if (!minimiseAllowed_ && isVisible()) setWindowState(windowState() & ~Qt::WindowMinimized);
   });
 }
 
