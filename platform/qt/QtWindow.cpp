@@ -40,20 +40,28 @@ WindowHandle QtWindow::Handle() const {
 }
 
 void QtWindow::Show() {
-  if (isVisible()) {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-  } else if (testAttribute(Qt::WA_WState_Created)) {
-    // On X11 a withdrawn window keeps its minimised state and the iconic start hint that a
-    // minimise wrote, and Qt clears them only by mapping the native window, hidden or not. A
-    // hidden window comes back as a new native window, in the normal state, where it was.
+  if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+    // The native window of a hidden one may be minimised still, or carry the iconic start hint
+    // of an earlier minimise, which would bring it back minimised: a new one takes its place.
     const QPoint place = pos();
     destroy();
     move(place);
-    overrideWindowState(windowState() & ~Qt::WindowMinimized);
   }
+  LeaveMinimised();
   show();
   raise();
   activateWindow();
+}
+
+void QtWindow::LeaveMinimised() {
+  const Qt::WindowStates normal = windowState() & ~Qt::WindowMinimized;
+  // Qt on X11 leaves the minimised state by mapping the native window, hidden or not: a hidden
+  // window only forgets it, until it is shown on a new native window.
+  if (isVisible()) {
+    setWindowState(normal);
+  } else {
+    overrideWindowState(normal);
+  }
 }
 
 void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/) {
@@ -76,19 +84,20 @@ void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/
 }
 
 void QtWindow::DeliverTrayNotify(std::uintptr_t wParam, std::intptr_t lParam) {
-  gate_.Deliver([this, wParam, lParam] { NotifyTray(wParam, lParam); });
+  gate_.Deliver(TrayNotifyDelivery(), [this, wParam, lParam] { NotifyTray(wParam, lParam); });
 }
 
 void QtWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !isMinimized() || minimising_) return;
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() || !isVisible() || minimising_) {
+    return;
+  }
   // The title bar's button has minimised the window already; it stays so only when the
   // handler passed the command on to the default action.
-  gate_.Deliver([this] {
+  gate_.Deliver(SysCommandDelivery(), [this] {
     minimiseAllowed_ = false;
     SendSysCommand(kScMinimize, 0);
-    // A window that the handler hid keeps the state until it is shown again.
-    if (!minimiseAllowed_ && isVisible()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!minimiseAllowed_) LeaveMinimised();
   });
 }
 
