@@ -28,9 +28,14 @@ class CheckBox : public Control {
   virtual bool Checked() const = 0;
 };
 
+// When a handler runs if its event comes while the program waits inside a call of its own (a
+// page action waiting for its answer): in turn, after that call, as a handler that works the
+// run state must; or at once, which only a handler that touches none of it may.
+enum class Delivery { InTurn, AtOnce };
+
 class Button : public Control {
  public:
-  virtual void SetOnClick(std::function<void()> handler) = 0;
+  virtual void SetOnClick(std::function<void()> handler, Delivery delivery) = 0;
 };
 
 class Memo : public Control {
@@ -70,13 +75,15 @@ class Window {
   virtual void Hide() = 0;
   virtual bool Visible() const = 0;
   // WM_SYSCOMMAND: command value and lParam.
-  virtual void SetOnSysCommand(std::function<void(std::uint32_t, std::intptr_t)> handler) = 0;
+  virtual void SetOnSysCommand(std::function<void(std::uint32_t, std::intptr_t)> handler,
+                               Delivery delivery) = 0;
   // What the platform does with a system command nobody handles (minimise, close, move...).
   virtual void DefaultSysCommand(std::uint32_t command, std::intptr_t lParam) = 0;
   // Sends WM_SYSCOMMAND to the window's own handler and returns once it has run.
   virtual void SendSysCommand(std::uint32_t command, std::intptr_t lParam) = 0;
   // The notification icon's callback message: wParam, lParam.
-  virtual void SetOnTrayNotify(std::function<void(std::uintptr_t, std::intptr_t)> handler) = 0;
+  virtual void SetOnTrayNotify(std::function<void(std::uintptr_t, std::intptr_t)> handler,
+                               Delivery delivery) = 0;
   virtual void SetOnClose(std::function<void()> handler) = 0;
   virtual void SetOnDestroy(std::function<void()> handler) = 0;
 };

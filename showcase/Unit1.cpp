@@ -69,21 +69,27 @@ void TForm1::BuildControls() {
 }
 
 void TForm1::WireEvents() {
-  Button1->SetOnClick([this] { dispatcher_.Run([this] { Button1Click(); }); });
+  using platform::Delivery;
+  Button1->SetOnClick([this] { dispatcher_.Run([this] { Button1Click(); }); }, Delivery::InTurn);
   // Button2 ("帮助") has no handler: pressing it does nothing.
-  Button3->SetOnClick([this] { dispatcher_.Run([this] { Button3Click(); }); });
+  // Hiding and restoring touch nothing of the run state: they need not wait for a page action.
+  Button3->SetOnClick([this] { dispatcher_.Run([this] { Button3Click(); }); }, Delivery::AtOnce);
   Timer1->SetOnTimer([this] { dispatcher_.Run([this] { Timer1Timer(); }); });
   WebBrowser1->SetOnDocumentComplete([this](platform::FrameId frame, const std::u16string& url) {
     dispatcher_.Run([&] { WebBrowser1DocumentComplete(frame, url); });
   });
   WebBrowser5->SetOnDownloadComplete(
       [this] { dispatcher_.Run([this] { WebBrowser5DownloadComplete(); }); });
-  window->SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
-    dispatcher_.Run([&] { WMSysCommand(command, lParam); });
-  });
-  window->SetOnTrayNotify([this](std::uintptr_t wParam, std::intptr_t lParam) {
-    dispatcher_.Run([&] { WMTrayNotify(wParam, lParam); });
-  });
+  window->SetOnSysCommand(
+      [this](std::uint32_t command, std::intptr_t lParam) {
+        dispatcher_.Run([&] { WMSysCommand(command, lParam); });
+      },
+      Delivery::AtOnce);
+  window->SetOnTrayNotify(
+      [this](std::uintptr_t wParam, std::intptr_t lParam) {
+        dispatcher_.Run([&] { WMTrayNotify(wParam, lParam); });
+      },
+      Delivery::AtOnce);
   window->SetOnClose([this] { dispatcher_.Run([this] { FormClose(); }); });
   window->SetOnDestroy([this] { dispatcher_.Run([this] { FormDestroy(); }); });
 }

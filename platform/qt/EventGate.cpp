@@ -13,10 +13,15 @@ EventGate::Hold::~Hold() {
 }
 
 void EventGate::Deliver(std::function<void()> event) {
-  if (!Held() && waiting_.empty()) return event();
+  if (Open()) return event();
   waiting_.push_back(std::move(event));
   // Also from a message box's loop inside an event that waited: the next ones still run.
   if (!Held()) DeliverLater();
+}
+
+void EventGate::Deliver(platform::Delivery delivery, std::function<void()> event) {
+  if (delivery == platform::Delivery::AtOnce) return event();
+  Deliver(std::move(event));
 }
 
 void EventGate::Release() {

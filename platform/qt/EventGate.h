@@ -4,6 +4,8 @@
 #include <deque>
 #include <functional>
 
+#include "platform/Controls.h"
+
 namespace platform::qt {
 
 // The way every event of the desktop reaches the program. While a page action waits for the
@@ -25,8 +27,12 @@ class EventGate : public QObject {
   };
 
   bool Held() const { return holds_ > 0; }
+  // Not held and nothing waiting: an event now would run at once.
+  bool Open() const { return !Held() && waiting_.empty(); }
   // Runs event now, or after the hold behind those that came before it.
   void Deliver(std::function<void()> event);
+  // Runs event now when delivery says at once, else as above.
+  void Deliver(platform::Delivery delivery, std::function<void()> event);
 
  private:
   void Release();

@@ -6,6 +6,7 @@
 #include "platform/qt/BrowserNetwork.h"
 #include "platform/qt/EventGate.h"
 #include "platform/qt/GuardedScript.h"
+#include "platform/qt/HeldInput.h"
 #include "platform/qt/PageActions.h"
 #include "platform/qt/QtDocument.h"
 #include "platform/qt/TextConversion.h"
@@ -29,6 +30,7 @@ QtBrowser::QtBrowser(QWebView* view, BrowserNetwork& network, EventGate& gate)
   view_->setPage(page);
   page->setNetworkAccessManager(&network_);
   actions_ = std::make_unique<PageActions>(*page, network_, gate_);
+  new HeldInput(*view_, gate_);
   QWebFrame* main = page->mainFrame();
   connect(main, &QWebFrame::loadStarted, this, [this] { loading_ = true; });
   Watch(main);

@@ -6,7 +6,7 @@ namespace platform::qt {
 
 QtButton::QtButton(QPushButton* button, EventGate& gate) : WidgetControl(button) {
   QObject::connect(button, &QPushButton::clicked, button, [this, &gate] {
-    gate.Deliver([this] {
+    gate.Deliver(delivery_, [this] {
       if (onClick_) onClick_();
     });
   });

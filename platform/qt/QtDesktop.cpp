@@ -88,6 +88,8 @@ platform::Memo& QtDesktop::CreateMemo(const ControlDesign& design) {
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  // A plain memo: Tab goes on to the next control instead of into the text.
+  memo->setTabChangesFocus(true);
   return Keep(std::make_unique<QtMemo>(memo), controls_);
 }
 

@@ -40,10 +40,28 @@ WindowHandle QtWindow::Handle() const {
 }
 
 void QtWindow::Show() {
-  setWindowState(windowState() & ~Qt::WindowMinimized);
+  if (!isVisible() && testAttribute(Qt::WA_WState_Created)) {
+    // The native window of a hidden one may be minimised still, or carry the iconic start hint
+    // of an earlier minimise, which would bring it back minimised: a new one takes its place.
+    const QPoint place = pos();
+    destroy();
+    move(place);
+  }
+  LeaveMinimised();
   show();
   raise();
   activateWindow();
+}
+
+void QtWindow::LeaveMinimised() {
+  const Qt::WindowStates normal = windowState() & ~Qt::WindowMinimized;
+  // Qt on X11 leaves the minimised state by mapping the native window, hidden or not: a hidden
+  // window only forgets it, until it is shown on a new native window.
+  if (isVisible()) {
+    setWindowState(normal);
+  } else {
+    overrideWindowState(normal);
+  }
 }
 
 void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/) {
@@ -66,18 +84,20 @@ void QtWindow::DefaultSysCommand(std::uint32_t command, std::intptr_t /*lParam*/
 }
 
 void QtWindow::DeliverTrayNotify(std::uintptr_t wParam, std::intptr_t lParam) {
-  gate_.Deliver([this, wParam, lParam] { NotifyTray(wParam, lParam); });
+  gate_.Deliver(TrayNotifyDelivery(), [this, wParam, lParam] { NotifyTray(wParam, lParam); });
 }
 
 void QtWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !isMinimized() || minimising_) return;
+  if (event->type() != QEvent::WindowStateChange || !isMinimized() || !isVisible() || minimising_) {
+    return;
+  }
   // The title bar's button has minimised the window already; it stays so only when the
   // handler passed the command on to the default action.
-  gate_.Deliver([this] {
+  gate_.Deliver(SysCommandDelivery(), [this] {
     minimiseAllowed_ = false;
     SendSysCommand(kScMinimize, 0);
-    if (!minimiseAllowed_) setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!minimiseAllowed_) LeaveMinimised();
   });
 }
 

@@ -31,6 +31,8 @@ class QtWindow : public QWidget, public platform::RoutedWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void LeaveMinimised();
+
   EventGate& gate_;
   bool minimising_ = false;
   bool minimiseAllowed_ = false;

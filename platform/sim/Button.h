@@ -10,7 +10,10 @@ namespace platform::sim {
 class Button : public ControlBase<platform::Button> {
  public:
   using ControlBase::ControlBase;
-  void SetOnClick(std::function<void()> handler) override { onClick_ = std::move(handler); }
+  // The simulation's calls never wait inside, so every delivery is at once.
+  void SetOnClick(std::function<void()> handler, platform::Delivery /*delivery*/) override {
+    onClick_ = std::move(handler);
+  }
   // The user's click: a disabled button does not react. Tells whether the handler ran.
   bool Click();
 

@@ -151,6 +151,16 @@ TEST_F(FormTest, TabGoesThroughEachParentsControlsInTheirDesignOrder) {
   EXPECT_EQ(walked, designOrder);
 }
 
+TEST_F(FormTest, TabInTheRunLogGoesOnToTheNextControl) {
+  Window().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+  auto& memo = As<QPlainTextEdit>("Memo1");
+  memo.setFocus();
+  QTest::keyClick(&memo, Qt::Key_Tab);
+  EXPECT_TRUE(memo.toPlainText().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), services.desktop.Widget("Edit1"));
+}
+
 TEST_F(FormTest, SettingsShowTheirDesignValuesAndTheRunLogStartsEmpty) {
   const std::vector<std::pair<std::string, QString>> boxes = {{"Edit1", "1"},  {"Edit2", "12"},
                                                               {"Edit3", "30"}, {"Edit4", ""},

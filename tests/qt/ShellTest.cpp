@@ -27,9 +27,9 @@ class ShellTest : public testing::Test {
   ShellTest() : services(cacheDirectory.path()) {
     services.shell.AssumeNotificationArea(true);
     window = &services.desktop.CreateWindow(platform::WindowDesign{"caption", 0, 0, 100, 100});
-    window->SetOnTrayNotify([this](std::uintptr_t wParam, std::intptr_t lParam) {
-      notes.emplace_back(wParam, lParam);
-    });
+    window->SetOnTrayNotify(
+        [this](std::uintptr_t wParam, std::intptr_t lParam) { notes.emplace_back(wParam, lParam); },
+        platform::Delivery::AtOnce);
   }
 
   NotifyIconData Record(std::uint32_t id, const std::string& tip = "") {

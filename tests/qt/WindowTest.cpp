@@ -17,9 +17,9 @@ using platform::qt::QtWindow;
 class WindowTest : public testing::Test {
  protected:
   WindowTest() : window(platform::WindowDesign{"caption", 10, 20, 300, 200}, gate) {
-    window.SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
-      commands.emplace_back(command, lParam);
-    });
+    window.SetOnSysCommand([this](std::uint32_t command,
+                                  std::intptr_t lParam) { commands.emplace_back(command, lParam); },
+                           platform::Delivery::AtOnce);
     window.SetOnClose([this] { ++closes; });
     window.Show();
   }
@@ -42,9 +42,11 @@ TEST_F(WindowTest, MinimisingAsksTheHandlerAndLeavesTheWindowAsItWasWhenTheHandl
 }
 
 TEST_F(WindowTest, AMinimiseThatTheHandlerPassesOnMinimises) {
-  window.SetOnSysCommand([this](std::uint32_t command, std::intptr_t lParam) {
-    window.DefaultSysCommand(command, lParam);
-  });
+  window.SetOnSysCommand(
+      [this](std::uint32_t command, std::intptr_t lParam) {
+        window.DefaultSysCommand(command, lParam);
+      },
+      platform::Delivery::AtOnce);
   MinimiseFromTitleBar();
   EXPECT_TRUE(window.isMinimized());
 
@@ -71,7 +73,8 @@ TEST_F(WindowTest, ClosingRunsTheCloseHandler) {
 TEST_F(WindowTest, TheTrayNotificationGoesToItsHandler) {
   std::vector<std::pair<std::uintptr_t, std::intptr_t>> notes;
   window.SetOnTrayNotify(
-      [&](std::uintptr_t wParam, std::intptr_t lParam) { notes.emplace_back(wParam, lParam); });
+      [&](std::uintptr_t wParam, std::intptr_t lParam) { notes.emplace_back(wParam, lParam); },
+      platform::Delivery::AtOnce);
   window.DeliverTrayNotify(0, platform::kWmLButtonDown);
   EXPECT_EQ(notes,
             (std::vector<std::pair<std::uintptr_t, std::intptr_t>>{{0, platform::kWmLButtonDown}}));

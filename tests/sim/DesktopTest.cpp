@@ -54,7 +54,7 @@ TEST_F(SimDesktop, RefusesAControlBeforeItsParentAndASecondOfOneName) {
 TEST_F(SimDesktop, AUsersClickReachesOnlyAnEnabledButton) {
   platform::sim::Button& button = desktop.CreateButton(DesignOf("Button1", ControlKind::Button));
   int clicks = 0;
-  button.SetOnClick([&] { ++clicks; });
+  button.SetOnClick([&] { ++clicks; }, platform::Delivery::InTurn);
   EXPECT_TRUE(button.Click());
   button.SetEnabled(false);
   EXPECT_FALSE(button.Click());
@@ -67,15 +67,19 @@ TEST_F(SimDesktop, WindowMessagesGoThroughTheirHandlers) {
   std::vector<std::string> seen;
   window.SetOnClose([&] { seen.push_back("close"); });
   window.SetOnDestroy([&] { seen.push_back("destroy"); });
-  window.SetOnTrayNotify([&](std::uintptr_t, std::intptr_t lParam) {
-    seen.push_back("tray " + std::to_string(lParam));
-  });
+  window.SetOnTrayNotify(
+      [&](std::uintptr_t, std::intptr_t lParam) {
+        seen.push_back("tray " + std::to_string(lParam));
+      },
+      platform::Delivery::InTurn);
 
   window.SendSysCommand(platform::kScMinimize, 0);  // no handler yet: the default course
-  window.SetOnSysCommand([&](std::uint32_t command, std::intptr_t) {
-    seen.push_back("sys " + std::to_string(command));
-    if (command != platform::kScMinimize) window.DefaultSysCommand(command, 7);
-  });
+  window.SetOnSysCommand(
+      [&](std::uint32_t command, std::intptr_t) {
+        seen.push_back("sys " + std::to_string(command));
+        if (command != platform::kScMinimize) window.DefaultSysCommand(command, 7);
+      },
+      platform::Delivery::InTurn);
   window.SendSysCommand(platform::kScMinimize, 0);
   window.SendSysCommand(platform::kScClose, 0);
   window.DeliverTrayNotify(0, platform::kWmLButtonDown);
