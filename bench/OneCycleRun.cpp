@@ -7,6 +7,7 @@
 #include <QTest>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bench/OtherCacheEntries.h"
@@ -38,5 +39,8 @@ int main(int argc, char** argv) {
   tests::e2e::StartCycle(window);
   const bool ended = tests::e2e::PaneEndsWith(window, tests::e2e::kSlotsUsed);
   std::printf("window_shown_ms %.1f cycle %s\n", shown.count(), ended ? "ended" : "did not end");
-  return ended ? 0 : 1;
+  std::fflush(stdout);
+  server.StopAndCollectOutput();
+  // As the program ends when its window is closed: at once, nothing of the window torn down.
+  std::exit(ended ? 0 : 1);
 }

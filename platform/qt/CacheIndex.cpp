@@ -7,7 +7,11 @@ namespace platform::qt {
 void CacheIndex::Put(const std::string& file, Entry entry) {
   auto [found, added] = entries_.try_emplace(file);
   Held& held = found->second;
-  if (!added) Forget(held);
+  if (added) {
+    filesDigest_ += FileDigest(file);
+  } else {
+    Forget(held);
+  }
   for (auto& [text, matches] : watched_) {
     if (text::Contains(entry.address, text)) matches.insert(entry.address);
   }
@@ -24,6 +28,7 @@ bool CacheIndex::Take(const std::string& file) {
   const auto found = entries_.find(file);
   if (found == entries_.end()) return false;
   Forget(found->second);
+  filesDigest_ -= FileDigest(file);
   entries_.erase(found);
   return true;
 }

@@ -35,6 +35,10 @@ class CacheIndex {
   bool Take(const std::string& file);
   bool Holds(const std::string& file) const { return entries_.contains(file); }
   std::size_t Count() const { return entries_.size(); }
+  // A digest of the set of files held, which does not depend on their order: the sum of
+  // FileDigest over them.
+  std::size_t FilesDigest() const { return filesDigest_; }
+  static std::size_t FileDigest(const std::string& file) { return std::hash<std::string>{}(file); }
   std::int64_t TotalBytes() const { return totalBytes_; }
   // The file of the entry put first; none when the index is empty.
   std::optional<std::string> Oldest() const;
@@ -61,6 +65,7 @@ class CacheIndex {
   Held* newest_ = nullptr;
   std::unordered_map<std::string, std::unordered_set<std::string>> watched_;
   std::int64_t totalBytes_ = 0;
+  std::size_t filesDigest_ = 0;
 };
 
 }  // namespace platform::qt

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QNetworkDiskCache>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <unordered_set>
@@ -18,25 +19,28 @@ namespace {
 constexpr std::size_t kRecordsPerEntry = 2;
 constexpr std::size_t kRecordsAlwaysKept = 256;
 
-// The entry files' paths under dataDirectory ("a/1b2c3d4e.d"), from the listings of its
-// folders alone: names, no file's details.
-std::vector<std::string> ListedFiles(const QString& dataDirectory) {
-  std::vector<std::string> files;
+// Visits the entry files' paths under dataDirectory ("a/1b2c3d4e.d"), from the listings of its
+// folders alone: names, no file's details, and nothing kept of them.
+void ForEachListedFile(const QString& dataDirectory,
+                       const std::function<void(const std::string& file)>& visit) {
+  std::string file;
   for (const char folder : std::string_view("0123456789abcdef")) {
     const std::string path = dataDirectory.toStdString() + folder;
     const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(path.c_str()), closedir);
     if (!listing) continue;
     while (const dirent* entry = readdir(listing.get())) {
       const std::string_view name(entry->d_name);
-      if (name.ends_with(".d")) files.push_back(std::string{folder, '/'}.append(name));
+      if (!name.ends_with(".d")) continue;
+      file.assign({folder, '/'}).append(name);
+      visit(file);
     }
   }
-  return files;
 }
 
-// Drops the entries of index whose file is not among files.
-void DropGone(CacheIndex& index, const std::vector<std::string>& files) {
-  const std::unordered_set<std::string> listed(files.begin(), files.end());
+// Drops the entries of index whose file is not listed.
+void DropGone(CacheIndex& index, const QString& dataDirectory) {
+  std::unordered_set<std::string> listed;
+  ForEachListedFile(dataDirectory, [&](const std::string& file) { listed.insert(file); });
   std::vector<std::string> gone;
   index.ForEach([&](const std::string& file, const CacheIndex::Entry&) {
     if (!listed.contains(file)) gone.push_back(file);
@@ -50,15 +54,29 @@ CacheIndex CheckedCacheIndex(const QString& dataDirectory, const QString& journa
   CacheIndex index;
   CacheJournal journal(journalPath);
   const std::size_t records = journal.ReadInto(index);
-  const std::vector<std::string> listed = ListedFiles(dataDirectory);
-
+  // Most starts find the directory as the journal describes it: the same number of files and
+  // the same digest of their names tell so without looking each one up.
+  std::size_t listed = 0;
+  std::size_t digest = 0;
+  ForEachListedFile(dataDirectory, [&](const std::string& file) {
+    ++listed;
+    digest += CacheIndex::FileDigest(file);
+  });
   std::vector<std::string> unknown;
-  for (const std::string& file : listed) {
-    if (!index.Holds(file)) unknown.push_back(file);
+  bool anyGone = false;
+  if (listed != index.Count() || digest != index.FilesDigest()) {
+    std::size_t known = 0;
+    ForEachListedFile(dataDirectory, [&](const std::string& file) {
+      if (index.Holds(file)) {
+        ++known;
+      } else {
+        unknown.push_back(file);
+      }
+    });
+    // Every entry's file is listed when as many listed files are known as there are entries.
+    anyGone = known != index.Count();
+    if (anyGone) DropGone(index, dataDirectory);
   }
-  // Every entry's file is listed when as many listed files are known as there are entries.
-  const bool anyGone = listed.size() - unknown.size() != index.Count();
-  if (anyGone) DropGone(index, listed);
 
   QNetworkDiskCache reader;
   for (const std::string& file : unknown) {

@@ -177,10 +177,22 @@ TEST_F(UrlCacheTest, TheNextRunChecksTheIndexFileAgainstTheDirectory) {
   const std::vector<std::string> all = OnDisk(Directory(), "http://");
   ASSERT_EQ(all.size(), 3u);
 
-  // A file deleted behind the index's back.
+  // Behind the index's back a file is deleted and another one written: as many files as it
+  // holds, but not the same.
   QNetworkDiskCache plain;
   plain.setCacheDirectory(Directory());
   ASSERT_TRUE(plain.remove(QUrl(QString::fromStdString(onSale + "?page=2"))));
+  QNetworkCacheMetaData written;
+  written.setUrl(QUrl(QString::fromStdString(site.Address("/written.htm"))));
+  QIODevice* device = plain.prepare(written);
+  ASSERT_NE(device, nullptr);
+  device->write("page");
+  plain.insert(device);
+  ASSERT_EQ(OnDisk(Directory(), "http://").size(), all.size());
+  EXPECT_EQ(reopened(), OnDisk(Directory(), "http://"));
+
+  // A file deleted behind its back.
+  ASSERT_TRUE(plain.remove(written.url()));
   EXPECT_EQ(reopened(), OnDisk(Directory(), "http://"));
 
   // The index file cut short in its last line, then gone altogether.
