@@ -1,6 +1,7 @@
 #include "bench/OtherCacheEntries.h"
 
 #include <QDateTime>
+#include <QIODevice>
 #include <QNetworkCacheMetaData>
 #include <stdexcept>
 
