@@ -13,6 +13,9 @@ namespace {
 constexpr std::string_view kHeading = "showcase disk cache index 2\n";
 constexpr qint64 kPieceBytes = 64 * 1024;
 constexpr qint64 kTypicalRecordBytes = 64;
+// A file of more records than this many for each entry, and these, has grown too far.
+constexpr std::size_t kRecordsPerEntry = 2;
+constexpr std::size_t kRecordsAlwaysKept = 256;
 
 QByteArray PutRecord(const std::string& file, const CacheIndex::Entry& entry) {
   // An encoded address holds no blank and no line break.
@@ -59,23 +62,23 @@ bool Apply(std::string_view line, CacheIndex& index) {
 
 }  // namespace
 
-std::size_t CacheJournal::ReadInto(CacheIndex& index) const {
+void CacheJournal::ReadInto(CacheIndex& index) {
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
+  if (!file.open(QIODevice::ReadOnly)) return;
   // An estimate from the file's size; the room is made at once rather than step by step.
   index.Reserve(static_cast<std::size_t>(file.size() / kTypicalRecordBytes));
   // Read in pieces: a buffer the size of the file would be fresh memory to fault in.
   std::string text(kPieceBytes, '\0');
   std::size_t held = 0;
-  std::size_t records = 0;
   bool headed = false;
   for (qint64 read; (read = file.read(text.data() + held, kPieceBytes)) > 0;) {
     const std::string_view piece(text.data(), held + static_cast<std::size_t>(read));
     std::size_t begin = 0;
     for (std::size_t end; (end = piece.find('\n', begin)) != piece.npos; begin = end + 1) {
       const std::string_view line = piece.substr(begin, end - begin);
-      if (!headed && line != kHeading.substr(0, kHeading.size() - 1)) return 0;
-      if (headed && Apply(line, index)) ++records;
+      if (!headed && line != kHeading.substr(0, kHeading.size() - 1)) return;
+      if (headed) Apply(line, index);
+      records_ += headed ? 1 : 0;
       headed = true;
     }
     // The rest of a line waits for the next piece; a last line without its line break was
@@ -84,7 +87,6 @@ std::size_t CacheJournal::ReadInto(CacheIndex& index) const {
     std::copy(piece.begin() + static_cast<std::ptrdiff_t>(begin), piece.end(), text.begin());
     text.resize(std::max(text.size(), held + static_cast<std::size_t>(kPieceBytes)));
   }
-  return records;
 }
 
 bool CacheJournal::Rewrite(const CacheIndex& index) {
@@ -95,7 +97,13 @@ bool CacheJournal::Rewrite(const CacheIndex& index) {
   index.ForEach([&](const std::string& name, const CacheIndex::Entry& entry) {
     file.write(PutRecord(name, entry));
   });
-  return file.commit();
+  if (!file.commit()) return false;
+  records_ = index.Count();
+  return true;
+}
+
+bool CacheJournal::Overgrown(std::size_t entries) const {
+  return records_ > kRecordsPerEntry * entries + kRecordsAlwaysKept;
 }
 
 void CacheJournal::RecordPut(const std::string& file, const CacheIndex::Entry& entry) {
@@ -113,6 +121,7 @@ void CacheJournal::Append(const QByteArray& line) {
     if (appending_.size() == 0) appending_.write(kHeading.data(), kHeading.size());
   }
   appending_.write(line);
+  ++records_;
   // Unbuffered in effect: the program may end at once after any call.
   appending_.flush();
 }

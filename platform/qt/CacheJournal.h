@@ -16,11 +16,13 @@ class CacheJournal {
  public:
   explicit CacheJournal(QString path) : path_(std::move(path)) {}
 
-  // Adds what the file records to index; how many records it read. A file of another format,
-  // or none, records nothing.
-  std::size_t ReadInto(CacheIndex& index) const;
+  // Adds what the file records to index. A file of another format, or none, records nothing.
+  void ReadInto(CacheIndex& index);
   // Replaces the file with one record for each entry of index.
   bool Rewrite(const CacheIndex& index);
+  // The file has grown well past what it describes, an index of that many entries: it is
+  // written anew then, which costs in all a step for each record appended.
+  bool Overgrown(std::size_t entries) const;
 
   void RecordPut(const std::string& file, const CacheIndex::Entry& entry);
   void RecordTake(const std::string& file);
@@ -30,6 +32,7 @@ class CacheJournal {
 
   QString path_;
   QFile appending_;
+  std::size_t records_ = 0;  // in the file
 };
 
 }  // namespace platform::qt

@@ -15,10 +15,6 @@
 namespace platform::qt {
 namespace {
 
-// A journal that has grown past this many records for each entry is written anew.
-constexpr std::size_t kRecordsPerEntry = 2;
-constexpr std::size_t kRecordsAlwaysKept = 256;
-
 // Visits the entry files' paths under dataDirectory ("a/1b2c3d4e.d"), from the listings of its
 // folders alone: names, no file's details, and nothing kept of them.
 void ForEachListedFile(const QString& dataDirectory,
@@ -50,10 +46,9 @@ void DropGone(CacheIndex& index, const QString& dataDirectory) {
 
 }  // namespace
 
-CacheIndex CheckedCacheIndex(const QString& dataDirectory, const QString& journalPath) {
+CacheIndex CheckedCacheIndex(const QString& dataDirectory, CacheJournal& journal) {
   CacheIndex index;
-  CacheJournal journal(journalPath);
-  const std::size_t records = journal.ReadInto(index);
+  journal.ReadInto(index);
   // Most starts find the directory as the journal describes it: the same number of files and
   // the same digest of their names tell so without looking each one up.
   std::size_t listed = 0;
@@ -87,8 +82,7 @@ CacheIndex CheckedCacheIndex(const QString& dataDirectory, const QString& journa
     index.Put(file, {metaData.url().toEncoded().toStdString(), QFileInfo(path).size()});
   }
 
-  if (anyGone || !unknown.empty() ||
-      records > kRecordsPerEntry * index.Count() + kRecordsAlwaysKept) {
+  if (anyGone || !unknown.empty() || journal.Overgrown(index.Count())) {
     journal.Rewrite(index);
   }
   return index;

@@ -30,8 +30,7 @@ QString Folder(const QString& directory) {
 DiskUrlCache::DiskUrlCache(const QString& directory, QObject* parent)
     : QNetworkDiskCache(parent),
       dataDirectory_(Folder(directory) + kDataFolder),
-      indexFile_(Folder(directory) + kIndexFile),
-      journal_(indexFile_) {
+      journal_(Folder(directory) + kIndexFile) {
   setCacheDirectory(directory);
 }
 
@@ -89,11 +88,12 @@ qint64 DiskUrlCache::expire() {
     index.Take(oldest);
     journal_.RecordTake(oldest);
   }
+  KeepJournalCompact();
   return index.TotalBytes();
 }
 
 CacheIndex& DiskUrlCache::Index() {
-  if (!index_) index_ = CheckedCacheIndex(dataDirectory_, indexFile_);
+  if (!index_) index_ = CheckedCacheIndex(dataDirectory_, journal_);
   return *index_;
 }
 
@@ -114,13 +114,18 @@ std::string DiskUrlCache::FileOf(const QUrl& url) {
 void DiskUrlCache::Reindex(const QUrl& url, bool written) {
   const std::string file = FileOf(url);
   const QFileInfo info(dataDirectory_ + QString::fromStdString(file));
-  if (info.exists() && (written || !index_->Holds(file))) {
+  if (!info.exists()) {
+    if (index_->Take(file)) journal_.RecordTake(file);
+  } else if (written || !index_->Holds(file)) {
     const CacheIndex::Entry entry{Encoded(url), info.size()};
     journal_.RecordPut(file, entry);
     index_->Put(file, entry);
-  } else if (index_->Take(file)) {
-    journal_.RecordTake(file);
   }
+  KeepJournalCompact();
+}
+
+void DiskUrlCache::KeepJournalCompact() {
+  if (journal_.Overgrown(index_->Count())) journal_.Rewrite(*index_);
 }
 
 }  // namespace platform::qt

@@ -46,9 +46,10 @@ class DiskUrlCache : public QNetworkDiskCache {
   // Brings the index in step with what the disk holds for url now; written tells that the
   // cache has just stored it anew.
   void Reindex(const QUrl& url, bool written);
+  // Writes the journal anew once it has grown well past the index.
+  void KeepJournalCompact();
 
   QString dataDirectory_;
-  QString indexFile_;
   std::optional<CacheIndex> index_;
   CacheJournal journal_;
   // Entries being written, by the device that takes their content; a device that a removal

@@ -1,6 +1,5 @@
 #include "tests/desktop/X11Desktop.h"
 
-#include <QFile>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <cstdlib>
@@ -10,8 +9,6 @@
 namespace tests::desktop {
 namespace {
 
-constexpr int kFirstDisplay = 70;
-constexpr int kDisplays = 30;
 constexpr int kStartMilliseconds = 10000;
 
 std::unique_ptr<QProcess> tray;
@@ -58,22 +55,27 @@ void X11Desktop::TearDown() {
 }
 
 std::string X11Desktop::StartServer() {
-  for (int display = kFirstDisplay; display < kFirstDisplay + kDisplays; ++display) {
-    const QString socket = QString("/tmp/.X11-unix/X%1").arg(display);
-    if (QFile::exists(socket) || QFile::exists(QString("/tmp/.X%1-lock").arg(display))) continue;
-    server_ = Start(
-        "Xvfb", {QString(":%1").arg(display), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-    if (!server_->waitForStarted()) return "Xvfb: " + server_->errorString().toStdString();
-    const bool up = QTest::qWaitFor(
-        [&] { return QFile::exists(socket) || server_->state() == QProcess::NotRunning; },
-        kStartMilliseconds);
-    if (up && server_->state() == QProcess::Running) {
-      setenv("DISPLAY", QString(":%1").arg(display).toUtf8().constData(), 1);
-      return {};
-    }
-    End(server_);  // another server took the display meanwhile
+  // The server takes a display that no other one holds, as test processes start side by side,
+  // and says which on its output once clients can connect.
+  server_ = std::make_unique<QProcess>();
+  server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  server_->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+  if (!server_->waitForStarted()) return "Xvfb: " + server_->errorString().toStdString();
+  QByteArray said;
+  const bool ready = QTest::qWaitFor(
+      [&] {
+        said += server_->readAllStandardOutput();
+        return said.contains('\n') || server_->state() == QProcess::NotRunning;
+      },
+      kStartMilliseconds);
+  bool isNumber = false;
+  const int display = said.trimmed().toInt(&isNumber);
+  if (!ready || !isNumber) {
+    End(server_);
+    return "Xvfb named no display";
   }
-  return "no free display";
+  setenv("DISPLAY", QString(":%1").arg(display).toUtf8().constData(), 1);
+  return {};
 }
 
 void X11Desktop::StartWindowManager() {

@@ -164,6 +164,43 @@ TEST_F(UrlCacheTest, TheSurvivingWriteOfAnAddressIsListed) {
   EXPECT_EQ(Listed(onSale), std::vector<std::string>{onSale});
 }
 
+// A removal while the address is being written again cancels that write: the copy stored
+// before stays, and the listing keeps it.
+TEST_F(UrlCacheTest, ARemovalThatCancelsAWriteKeepsTheStoredCopyListed) {
+  rig.Load(onSale);
+  platform::qt::DiskUrlCache& disk = rig.network.Cache();
+  QNetworkCacheMetaData metaData = disk.metaData(QUrl(QString::fromStdString(onSale)));
+  const QPointer<QIODevice> writing = disk.prepare(metaData);
+  ASSERT_TRUE(writing);
+
+  EXPECT_TRUE(disk.remove(metaData.url()));
+  EXPECT_TRUE(writing.isNull()) << "the write cancelled";
+
+  EXPECT_EQ(OnDisk(Directory(), onSale), std::vector<std::string>{onSale});
+  EXPECT_EQ(Listed(onSale), std::vector<std::string>{onSale});
+}
+
+// The index file grows by a line for each change while the program runs, and is written anew
+// once it has grown well past what it describes.
+TEST_F(UrlCacheTest, TheIndexFileStaysNearTheSizeOfTheIndex) {
+  platform::qt::DiskUrlCache& disk = rig.network.Cache();
+  rig.Load(site.Address("/other.htm"));
+  QNetworkCacheMetaData metaData;
+  metaData.setUrl(QUrl(QString::fromStdString(onSale)));
+  for (int change = 0; change < 1000; ++change) {
+    QIODevice* device = disk.prepare(metaData);
+    ASSERT_NE(device, nullptr);
+    device->write("list");
+    disk.insert(device);
+    disk.remove(metaData.url());
+  }
+  QFile index(Directory() + "/index.txt");
+  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+  EXPECT_LT(index.readAll().count('\n'), 300);
+  EXPECT_EQ(Sorted(platform::qt::DiskUrlCache(Directory()).AddressesContaining("http://")),
+            OnDisk(Directory(), "http://"));
+}
+
 // The index file is not trusted: what changed behind it, or after a crash cut it short, is
 // found by the next run.
 TEST_F(UrlCacheTest, TheNextRunChecksTheIndexFileAgainstTheDirectory) {
