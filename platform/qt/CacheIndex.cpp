@@ -49,8 +49,9 @@ std::vector<std::string> CacheIndex::AddressesContaining(const std::string& text
   if (text.empty()) return {};
   auto [watch, added] = watched_.try_emplace(text);
   if (added) {
-    for (const auto& [file, held] : entries_) {
-      if (text::Contains(held.entry.address, text)) watch->second.insert(held.entry.address);
+    // In the order of age, which is mostly the order the entries lie in memory.
+    for (const Held* held = oldest_; held; held = held->newer) {
+      if (text::Contains(held->entry.address, text)) watch->second.insert(held->entry.address);
     }
   }
   return {watch->second.begin(), watch->second.end()};
