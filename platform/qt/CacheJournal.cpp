@@ -42,29 +42,27 @@ bool ReadNumber(std::string_view field, std::int64_t& number) {
   return error == std::errc() && end == field.data() + field.size();
 }
 
-// Applies one line; false for a line that is no record (a line cut short by a crash).
-bool Apply(std::string_view line, CacheIndex& index) {
+// Applies one line; a line that is no record (one cut short by a crash) changes nothing.
+void Apply(std::string_view line, CacheIndex& index) {
   if (line.starts_with("- ")) {
-    const auto fields = Fields<2>(line);
-    if (fields) index.Take(std::string((*fields)[1]));
-    return fields.has_value();
+    if (const auto fields = Fields<2>(line)) index.Take(std::string((*fields)[1]));
+    return;
   }
   const auto fields = Fields<4>(line);
   CacheIndex::Entry entry;
   if (!fields || (*fields)[0] != "+" || !ReadNumber((*fields)[2], entry.bytes) ||
       (*fields)[3].empty()) {
-    return false;
+    return;
   }
   entry.address = (*fields)[3];
   index.Put(std::string((*fields)[1]), std::move(entry));
-  return true;
 }
 
 }  // namespace
 
-void CacheJournal::ReadInto(CacheIndex& index) {
+bool CacheJournal::ReadInto(CacheIndex& index) {
   QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return;
+  if (!file.open(QIODevice::ReadOnly)) return false;
   // An estimate from the file's size; the room is made at once rather than step by step.
   index.Reserve(static_cast<std::size_t>(file.size() / kTypicalRecordBytes));
   // Read in pieces: a buffer the size of the file would be fresh memory to fault in.
@@ -76,7 +74,7 @@ void CacheJournal::ReadInto(CacheIndex& index) {
     std::size_t begin = 0;
     for (std::size_t end; (end = piece.find('\n', begin)) != piece.npos; begin = end + 1) {
       const std::string_view line = piece.substr(begin, end - begin);
-      if (!headed && line != kHeading.substr(0, kHeading.size() - 1)) return;
+      if (!headed && line != kHeading.substr(0, kHeading.size() - 1)) return false;
       if (headed) Apply(line, index);
       records_ += headed ? 1 : 0;
       headed = true;
@@ -87,19 +85,18 @@ void CacheJournal::ReadInto(CacheIndex& index) {
     std::copy(piece.begin() + static_cast<std::ptrdiff_t>(begin), piece.end(), text.begin());
     text.resize(std::max(text.size(), held + static_cast<std::size_t>(kPieceBytes)));
   }
+  return headed;
 }
 
-bool CacheJournal::Rewrite(const CacheIndex& index) {
+void CacheJournal::Rewrite(const CacheIndex& index) {
   appending_.close();
   QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!file.open(QIODevice::WriteOnly)) return;
   file.write(kHeading.data(), kHeading.size());
   index.ForEach([&](const std::string& name, const CacheIndex::Entry& entry) {
     file.write(PutRecord(name, entry));
   });
-  if (!file.commit()) return false;
-  records_ = index.Count();
-  return true;
+  if (file.commit()) records_ = index.Count();
 }
 
 bool CacheJournal::Overgrown(std::size_t entries) const {

@@ -16,10 +16,11 @@ class CacheJournal {
  public:
   explicit CacheJournal(QString path) : path_(std::move(path)) {}
 
-  // Adds what the file records to index. A file of another format, or none, records nothing.
-  void ReadInto(CacheIndex& index);
+  // Adds what the file records to index; false for a file of another format, or none, which
+  // records nothing and is to be written anew before anything is appended to it.
+  bool ReadInto(CacheIndex& index);
   // Replaces the file with one record for each entry of index.
-  bool Rewrite(const CacheIndex& index);
+  void Rewrite(const CacheIndex& index);
   // The file has grown well past what it describes, an index of that many entries: it is
   // written anew then, which costs in all a step for each record appended.
   bool Overgrown(std::size_t entries) const;

@@ -4,7 +4,9 @@
 
 #include <QFileInfo>
 #include <QNetworkDiskCache>
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string_view>
 #include <unordered_set>
@@ -33,8 +35,9 @@ void ForEachListedFile(const QString& dataDirectory,
   }
 }
 
-// Drops the entries of index whose file is not listed.
-void DropGone(CacheIndex& index, const QString& dataDirectory) {
+// Brings index in step with the files listed: drops the entries whose file is gone and gives
+// the files it does not hold.
+std::vector<std::string> Reconcile(CacheIndex& index, const QString& dataDirectory) {
   std::unordered_set<std::string> listed;
   ForEachListedFile(dataDirectory, [&](const std::string& file) { listed.insert(file); });
   std::vector<std::string> gone;
@@ -42,13 +45,17 @@ void DropGone(CacheIndex& index, const QString& dataDirectory) {
     if (!listed.contains(file)) gone.push_back(file);
   });
   for (const std::string& file : gone) index.Take(file);
+  std::vector<std::string> unknown;
+  std::ranges::copy_if(listed, std::back_inserter(unknown),
+                       [&](const std::string& file) { return !index.Holds(file); });
+  return unknown;
 }
 
 }  // namespace
 
 CacheIndex CheckedCacheIndex(const QString& dataDirectory, CacheJournal& journal) {
   CacheIndex index;
-  journal.ReadInto(index);
+  const bool readable = journal.ReadInto(index);
   // Most starts find the directory as the journal describes it: the same number of files and
   // the same digest of their names tell so without looking each one up.
   std::size_t listed = 0;
@@ -57,21 +64,9 @@ CacheIndex CheckedCacheIndex(const QString& dataDirectory, CacheJournal& journal
     ++listed;
     digest += CacheIndex::FileDigest(file);
   });
-  std::vector<std::string> unknown;
-  bool anyGone = false;
-  if (listed != index.Count() || digest != index.FilesDigest()) {
-    std::size_t known = 0;
-    ForEachListedFile(dataDirectory, [&](const std::string& file) {
-      if (index.Holds(file)) {
-        ++known;
-      } else {
-        unknown.push_back(file);
-      }
-    });
-    // Every entry's file is listed when as many listed files are known as there are entries.
-    anyGone = known != index.Count();
-    if (anyGone) DropGone(index, dataDirectory);
-  }
+  const bool differs = listed != index.Count() || digest != index.FilesDigest();
+  const std::vector<std::string> unknown =
+      differs ? Reconcile(index, dataDirectory) : std::vector<std::string>{};
 
   QNetworkDiskCache reader;
   for (const std::string& file : unknown) {
@@ -82,7 +77,7 @@ CacheIndex CheckedCacheIndex(const QString& dataDirectory, CacheJournal& journal
     index.Put(file, {metaData.url().toEncoded().toStdString(), QFileInfo(path).size()});
   }
 
-  if (anyGone || !unknown.empty() || journal.Overgrown(index.Count())) {
+  if (!readable || differs || journal.Overgrown(index.Count())) {
     journal.Rewrite(index);
   }
   return index;

@@ -28,7 +28,7 @@ class CacheJournalTest : public testing::Test {
  protected:
   CacheIndex ReadBack() const {
     CacheIndex index;
-    CacheJournal(path).ReadInto(index);
+    EXPECT_TRUE(CacheJournal(path).ReadInto(index));
     return index;
   }
 
@@ -71,7 +71,9 @@ TEST_F(CacheJournalTest, ALineCutShortOrAFileOfAnotherFormatRecordsNothing) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   file.write("some other file\n+ 0/a.d 10 http://h/a\n");
   file.close();
-  EXPECT_EQ(ReadBack().Count(), 0u);
+  CacheIndex index;
+  EXPECT_FALSE(CacheJournal(path).ReadInto(index)) << "to be written anew";
+  EXPECT_EQ(index.Count(), 0u);
 }
 
 }  // namespace

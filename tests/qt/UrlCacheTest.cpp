@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QNetworkDiskCache>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -241,6 +242,29 @@ TEST_F(UrlCacheTest, TheNextRunChecksTheIndexFileAgainstTheDirectory) {
   ASSERT_TRUE(QFile::remove(indexFile));
   EXPECT_EQ(reopened(), OnDisk(Directory(), "http://"));
   EXPECT_TRUE(QFile::exists(indexFile)) << "written anew";
+}
+
+// An index file of another format (or another program's) is written anew before the cache
+// appends to it.
+TEST(UrlCacheIndexFile, OneOfAnotherFormatIsWrittenAnewBeforeAnythingIsAppended) {
+  QTemporaryDir directory;
+  QFile index(directory.path() + "/index.txt");
+  ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+  index.write("some other file\n");
+  index.close();
+
+  platform::qt::DiskUrlCache cache(directory.path());
+  QNetworkCacheMetaData metaData;
+  metaData.setUrl(QUrl("http://h/page.htm"));
+  QIODevice* device = cache.prepare(metaData);
+  ASSERT_NE(device, nullptr);
+  device->write("page");
+  cache.insert(device);
+
+  ASSERT_TRUE(index.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(index.readAll().startsWith("some other file"));
+  EXPECT_EQ(platform::qt::DiskUrlCache(directory.path()).AddressesContaining("http://"),
+            std::vector<std::string>{"http://h/page.htm"});
 }
 
 }  // namespace
